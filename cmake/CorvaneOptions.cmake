@@ -1,0 +1,31 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(corvane_options INTERFACE)
+target_compile_options(corvane_options INTERFACE -Wall -Wextra)
+target_include_directories(corvane_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
+
+if(CORVANE_SANITIZE)
+  target_compile_options(corvane_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(CORVANE_TSAN)
+  target_compile_options(corvane_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(corvane_options INTERFACE -fsanitize=thread)
+endif()
+
+# corvane_add_library(name SOURCES ... DEPENDS ...)
+function(corvane_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPENDS})
+endfunction()
+
+# corvane_add_test(name SOURCES ... DEPENDS ...): one GoogleTest program registered with CTest.
+function(corvane_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE corvane_options ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    CORVANE_TEST_BUNDLE_DIR="${PROJECT_SOURCE_DIR}/data/CorvaneCore_CorvaneData.bundle"
+    CORVANE_TEST_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()

@@ -1,0 +1,112 @@
+#include "domain/Calendar.hpp"
+
+#include <unicode/calendar.h>
+#include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <stdexcept>
+
+namespace corvane {
+
+struct TimeZone::Impl {
+    std::unique_ptr<icu::TimeZone> zone;
+};
+
+namespace {
+
+UDate toUDate(Instant instant) { return static_cast<UDate>(instant.time_since_epoch().count()); }
+
+Instant fromUDate(UDate date) { return Instant{std::chrono::milliseconds{static_cast<std::int64_t>(date)}}; }
+
+std::unique_ptr<icu::Calendar> makeCalendar(const icu::TimeZone& zone) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale("en_AU"), status);
+    if (U_FAILURE(status)) throw std::runtime_error("Unable to create a Gregorian calendar");
+    // Proleptic Gregorian throughout, as the civil dates of the data files are.
+    calendar->setGregorianChange(-1e300, status);
+    return calendar;
+}
+
+}  // namespace
+
+TimeZone TimeZone::named(std::string_view ianaName) {
+    const auto id = icu::UnicodeString::fromUTF8(icu::StringPiece(ianaName.data(), static_cast<int32_t>(ianaName.size())));
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
+    if (!zone || *zone == icu::TimeZone::getUnknown()) {
+        throw std::runtime_error("Unknown time zone: " + std::string(ianaName));
+    }
+    auto impl = std::make_shared<Impl>();
+    impl->zone = std::move(zone);
+    return TimeZone(std::move(impl));
+}
+
+const TimeZone& TimeZone::sydney() {
+    static const TimeZone zone = named("Australia/Sydney");
+    return zone;
+}
+
+TimeZone TimeZone::local() {
+    auto impl = std::make_shared<Impl>();
+    impl->zone.reset(icu::TimeZone::detectHostTimeZone());
+    if (!impl->zone) impl->zone.reset(icu::TimeZone::getGMT()->clone());
+    return TimeZone(std::move(impl));
+}
+
+std::string TimeZone::id() const {
+    icu::UnicodeString id;
+    impl_->zone->getID(id);
+    std::string out;
+    id.toUTF8String(out);
+    return out;
+}
+
+CivilDate TimeZone::civilDate(Instant instant) const {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t raw = 0;
+    int32_t dst = 0;
+    impl_->zone->getOffset(toUDate(instant), false, raw, dst, status);
+    if (U_FAILURE(status)) throw std::runtime_error("Unable to read a time zone offset");
+    const auto local = instant + std::chrono::milliseconds{static_cast<std::int64_t>(raw) + dst};
+    const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(local)};
+    return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day())};
+}
+
+Instant TimeZone::startOfDay(Instant instant) const {
+    auto calendar = makeCalendar(*impl_->zone);
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->setTime(toUDate(instant), status);
+    calendar->set(UCAL_HOUR_OF_DAY, 0);
+    calendar->set(UCAL_MINUTE, 0);
+    calendar->set(UCAL_SECOND, 0);
+    calendar->set(UCAL_MILLISECOND, 0);
+    const UDate start = calendar->getTime(status);
+    if (U_FAILURE(status)) throw std::runtime_error("Unable to compute the start of a day");
+    return fromUDate(start);
+}
+
+std::optional<Instant> TimeZone::addingYears(Instant instant, int years) const {
+    auto calendar = makeCalendar(*impl_->zone);
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->setTime(toUDate(instant), status);
+    calendar->add(UCAL_YEAR, years, status);
+    const UDate result = calendar->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return fromUDate(result);
+}
+
+std::string TimeZone::longDate(Instant instant) const {
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icu::Locale("en_AU")));
+    if (!format) throw std::runtime_error("Unable to create a date format");
+    format->setTimeZone(*impl_->zone);
+    icu::UnicodeString text;
+    format->format(toUDate(instant), text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+}  // namespace corvane

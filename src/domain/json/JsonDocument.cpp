@@ -1,0 +1,141 @@
+#include "domain/json/JsonDocument.hpp"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <cstring>
+#include <vector>
+
+#include "domain/json/JsonDecoding.hpp"
+
+namespace corvane::json {
+
+namespace {
+
+// Builds the node tree from the reader's events. Children wait on stacks until their container
+// closes, then move into one contiguous block of the arena.
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+public:
+    TreeBuilder(std::pmr::monotonic_buffer_resource& arena, std::uint32_t maxDepth)
+        : arena_(arena), maxDepth_(maxDepth) {}
+
+    bool Null() { return push(Value{}); }
+    bool Bool(bool b) {
+        Value v;
+        v.kind = Kind::boolean;
+        v.boolean = b;
+        return push(v);
+    }
+    bool RawNumber(const char* str, rapidjson::SizeType length, bool) {
+        Value v;
+        v.kind = Kind::number;
+        v.text = str;
+        v.size = length;
+        return push(v);
+    }
+    bool String(const char* str, rapidjson::SizeType length, bool) {
+        Value v;
+        v.kind = Kind::string;
+        v.text = str;
+        v.size = length;
+        return push(v);
+    }
+    bool StartObject() { return enter(); }
+    bool Key(const char* str, rapidjson::SizeType length, bool) {
+        keys_.emplace_back(str, length);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType count) {
+        --depth_;
+        auto* members = static_cast<Member*>(arena_.allocate(sizeof(Member) * (count == 0 ? 1 : count), alignof(Member)));
+        const std::size_t firstValue = values_.size() - count;
+        const std::size_t firstKey = keys_.size() - count;
+        for (std::size_t i = 0; i < count; ++i) {
+            new (&members[i]) Member{keys_[firstKey + i], values_[firstValue + i]};
+        }
+        values_.resize(firstValue);
+        keys_.resize(firstKey);
+        Value v;
+        v.kind = Kind::object;
+        v.size = count;
+        v.members = members;
+        return push(v);
+    }
+    bool StartArray() { return enter(); }
+    bool EndArray(rapidjson::SizeType count) {
+        --depth_;
+        auto* items = static_cast<Value*>(arena_.allocate(sizeof(Value) * (count == 0 ? 1 : count), alignof(Value)));
+        const std::size_t first = values_.size() - count;
+        for (std::size_t i = 0; i < count; ++i) new (&items[i]) Value(values_[first + i]);
+        values_.resize(first);
+        Value v;
+        v.kind = Kind::array;
+        v.size = count;
+        v.items = items;
+        return push(v);
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+    const Value* finish() {
+        auto* root = static_cast<Value*>(arena_.allocate(sizeof(Value), alignof(Value)));
+        new (root) Value(values_.back());
+        return root;
+    }
+
+private:
+    bool push(const Value& v) {
+        values_.push_back(v);
+        return true;
+    }
+    bool enter() {
+        if (++depth_ > maxDepth_) {
+            tooDeep_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    std::pmr::monotonic_buffer_resource& arena_;
+    std::uint32_t maxDepth_;
+    std::uint32_t depth_ = 0;
+    bool tooDeep_ = false;
+    std::vector<Value> values_;
+    std::vector<std::string_view> keys_;
+};
+
+}  // namespace
+
+Document::Document() = default;
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+Document Document::parse(std::string_view text, ParseLimits limits) {
+    Document doc;
+    doc.buffer_ = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(doc.buffer_.get(), text.data(), text.size());
+    doc.buffer_[text.size()] = '\0';
+    doc.arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(text.size() * 2 + 256);
+
+    TreeBuilder builder(*doc.arena_, limits.maxDepth);
+    rapidjson::InsituStringStream stream(doc.buffer_.get());
+    rapidjson::Reader reader;
+    constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag |
+                               rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+    const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
+    if (builder.tooDeep()) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, "",
+                            "The given data nests arrays and objects more than " + std::to_string(limits.maxDepth) +
+                                " levels deep.");
+    }
+    if (result.IsError()) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, "",
+                            std::string("The given data was not valid JSON: ") +
+                                rapidjson::GetParseError_En(result.Code()) + " (at offset " +
+                                std::to_string(result.Offset()) + ").");
+    }
+    doc.root_ = builder.finish();
+    return doc;
+}
+
+}  // namespace corvane::json
