@@ -9,10 +9,9 @@ namespace {
 
 bool isWithin(const Decimal& value, const Money& lowerBound, const std::optional<Money>& upperBound,
               bool upperInclusive) {
-    const bool lowerPasses = lowerBound.amount.isZero() ||
-                             (upperInclusive ? value > lowerBound.amount : value >= lowerBound.amount);
-    const bool upperPasses =
-        !upperBound || (upperInclusive ? value <= upperBound->amount : value < upperBound->amount);
+    const bool lowerPasses =
+        lowerBound.amount.isZero() || (upperInclusive ? value > lowerBound.amount : value >= lowerBound.amount);
+    const bool upperPasses = !upperBound || (upperInclusive ? value <= upperBound->amount : value < upperBound->amount);
     return lowerPasses && upperPasses;
 }
 

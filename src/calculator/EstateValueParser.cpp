@@ -6,7 +6,6 @@
 
 namespace corvane {
 
-
 std::optional<Money> EstateValueParser::parse(std::string_view text) const {
     std::string stripped;
     stripped.reserve(text.size());

@@ -9,12 +9,9 @@ Quote QuoteBuilder::build(const EstateInput& input, const ProgressiveSchedule& p
     const Money gst =
         input.includeGST ? Money{(professionalFee.amount * gstRate).rounded(2, RoundingMode::plain)} : Money::zero;
     const Money total = (professionalFee + gst) + filingFee;
-    return Quote{input,
-                 professionalFee,
-                 gst,
-                 filingFee,
-                 total,
-                 Citations{ScheduleRef::of(professionalSchedule), ScheduleRef::of(filingSchedule)},
+    return Quote{input, professionalFee,
+                 gst,   filingFee,
+                 total, Citations{ScheduleRef::of(professionalSchedule), ScheduleRef::of(filingSchedule)},
                  now};
 }
 

@@ -58,6 +58,8 @@ ProgressiveSchedule BundledScheduleLoader::loadProgressive(std::string_view name
     return load<ProgressiveSchedule>(name);
 }
 
-SteppedSchedule BundledScheduleLoader::loadStepped(std::string_view name) const { return load<SteppedSchedule>(name); }
+SteppedSchedule BundledScheduleLoader::loadStepped(std::string_view name) const {
+    return load<SteppedSchedule>(name);
+}
 
 }  // namespace corvane

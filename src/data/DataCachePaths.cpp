@@ -15,7 +15,8 @@ std::filesystem::path userDataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') return xdg;
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] != '/') {
-        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;
+        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+            home = entry->pw_dir;
     }
     if (home != nullptr && home[0] == '/') return std::filesystem::path(home) / ".local" / "share";
     return {};
@@ -35,8 +36,12 @@ std::filesystem::path cacheDirectory() {
     return base / "CorvaneCalculator" / "data";
 }
 
-std::filesystem::path cachedCPIFile() { return cacheDirectory() / "nsw.cpi-quarterly.json"; }
+std::filesystem::path cachedCPIFile() {
+    return cacheDirectory() / "nsw.cpi-quarterly.json";
+}
 
-std::filesystem::path cachedRBAFile() { return cacheDirectory() / "nsw.rba-cash-rate.json"; }
+std::filesystem::path cachedRBAFile() {
+    return cacheDirectory() / "nsw.rba-cash-rate.json";
+}
 
 }  // namespace corvane::DataCachePaths

@@ -10,7 +10,8 @@ FeeScheduleRegistry::LookupError::LookupError(Jurisdiction jurisdiction, Instant
 
 FeeScheduleRegistry FeeScheduleRegistry::defaultRegistry(const BundledScheduleLoader& loader) {
     FeeScheduleRegistry registry;
-    for (const char* name : {"nsw.professional.2025"}) registry.professionalSchedules.push_back(loader.loadProgressive(name));
+    for (const char* name : {"nsw.professional.2025"})
+        registry.professionalSchedules.push_back(loader.loadProgressive(name));
     for (const char* name : {"nsw.filing.2025"}) registry.filingSchedules.push_back(loader.loadStepped(name));
     return registry;
 }

@@ -16,6 +16,22 @@ namespace {
     throw std::system_error(error, std::generic_category(), what);
 }
 
+// The process's file-creation mask, read without changing it: umask() can only be read by
+// setting it, and two threads doing that at once can leave the process with a mask of 0.
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0) continue;
+        try {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+    return 022;
+}
+
 }  // namespace
 
 std::string readWholeFile(const std::filesystem::path& path) {
@@ -59,9 +75,7 @@ void writeFileAtomically(const std::filesystem::path& destination, std::string_v
         written += static_cast<std::size_t>(n);
     }
     // mkstemp creates the file 0600; give it the usual permissions of a user's document.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) fail(errno);
+    if (::fchmod(fd, 0666 & ~currentUmask()) != 0) fail(errno);
     if (::fsync(fd) != 0) fail(errno);
     if (::close(fd) != 0) {
         const int error = errno;

@@ -17,9 +17,13 @@ struct TimeZone::Impl {
 
 namespace {
 
-UDate toUDate(Instant instant) { return static_cast<UDate>(instant.time_since_epoch().count()); }
+UDate toUDate(Instant instant) {
+    return static_cast<UDate>(instant.time_since_epoch().count());
+}
 
-Instant fromUDate(UDate date) { return Instant{std::chrono::milliseconds{static_cast<std::int64_t>(date)}}; }
+Instant fromUDate(UDate date) {
+    return Instant{std::chrono::milliseconds{static_cast<std::int64_t>(date)}};
+}
 
 std::unique_ptr<icu::Calendar> makeCalendar(const icu::TimeZone& zone) {
     UErrorCode status = U_ZERO_ERROR;
@@ -33,7 +37,8 @@ std::unique_ptr<icu::Calendar> makeCalendar(const icu::TimeZone& zone) {
 }  // namespace
 
 TimeZone TimeZone::named(std::string_view ianaName) {
-    const auto id = icu::UnicodeString::fromUTF8(icu::StringPiece(ianaName.data(), static_cast<int32_t>(ianaName.size())));
+    const auto id =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(ianaName.data(), static_cast<int32_t>(ianaName.size())));
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
     if (!zone || *zone == icu::TimeZone::getUnknown()) {
         throw std::runtime_error("Unknown time zone: " + std::string(ianaName));

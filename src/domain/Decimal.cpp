@@ -24,7 +24,9 @@ constexpr std::array<u128, 39> makePowersOfTen() {
 constexpr auto kPow10 = makePowersOfTen();
 constexpr u128 kLimit = kPow10[38];  // mantissas stay strictly below this
 
-u128 magnitude(i128 v) { return v < 0 ? static_cast<u128>(-v) : static_cast<u128>(v); }
+u128 magnitude(i128 v) {
+    return v < 0 ? static_cast<u128>(-v) : static_cast<u128>(v);
+}
 
 int digitCount(u128 v) {
     int n = 0;
@@ -121,9 +123,13 @@ Decimal Decimal::make(i128 mantissa, std::int64_t exponent) {
     return d;
 }
 
-Decimal Decimal::fromInteger(std::int64_t value) { return make(value, 0); }
+Decimal Decimal::fromInteger(std::int64_t value) {
+    return make(value, 0);
+}
 
-Decimal Decimal::of(std::int64_t mantissa, int exponent) { return make(mantissa, exponent); }
+Decimal Decimal::of(std::int64_t mantissa, int exponent) {
+    return make(mantissa, exponent);
+}
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
     std::size_t i = 0;
@@ -164,7 +170,8 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
             }
             if (!inFraction) ++exponent;
         }
-        if (exponent < std::numeric_limits<std::int32_t>::min() / 2 || exponent > std::numeric_limits<std::int32_t>::max() / 2) {
+        if (exponent < std::numeric_limits<std::int32_t>::min() / 2 ||
+            exponent > std::numeric_limits<std::int32_t>::max() / 2) {
             return std::nullopt;
         }
     }
@@ -267,7 +274,9 @@ std::optional<std::int64_t> Decimal::toInt64() const {
     return static_cast<std::int64_t>(value);
 }
 
-double Decimal::toDouble() const { return std::strtod(toString().c_str(), nullptr); }
+double Decimal::toDouble() const {
+    return std::strtod(toString().c_str(), nullptr);
+}
 
 Decimal Decimal::operator-() const {
     Decimal d = *this;
@@ -298,7 +307,9 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     return DecimalInternals::fromWide(wide, lo.exponent_);
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    return a + (-b);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
     if (a.mantissa_ == 0 || b.mantissa_ == 0) return Decimal{};
@@ -377,7 +388,8 @@ std::size_t Decimal::hash() const {
     const u128 bits = static_cast<u128>(mantissa_);
     std::uint64_t h = static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15ULL;
     h ^= static_cast<std::uint64_t>(bits >> 64) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-    h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(exponent_)) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    h ^=
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(exponent_)) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
     return static_cast<std::size_t>(h);
 }
 

@@ -31,14 +31,30 @@ private:
     std::uint64_t state_ = 0xcbf29ce484222325ULL;
 };
 
-inline void hashAppend(Hasher& h, bool v) { h.mix(v ? 1 : 2); }
-inline void hashAppend(Hasher& h, int v) { h.mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
-inline void hashAppend(Hasher& h, long v) { h.mix(static_cast<std::uint64_t>(v)); }
-inline void hashAppend(Hasher& h, long long v) { h.mix(static_cast<std::uint64_t>(v)); }
-inline void hashAppend(Hasher& h, std::string_view v) { h.mix(std::hash<std::string_view>{}(v)); }
-inline void hashAppend(Hasher& h, const std::string& v) { hashAppend(h, std::string_view(v)); }
-inline void hashAppend(Hasher& h, const Decimal& v) { h.mix(v.hash()); }
-inline void hashAppend(Hasher& h, Instant v) { h.mix(static_cast<std::uint64_t>(v.time_since_epoch().count())); }
+inline void hashAppend(Hasher& h, bool v) {
+    h.mix(v ? 1 : 2);
+}
+inline void hashAppend(Hasher& h, int v) {
+    h.mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+}
+inline void hashAppend(Hasher& h, long v) {
+    h.mix(static_cast<std::uint64_t>(v));
+}
+inline void hashAppend(Hasher& h, long long v) {
+    h.mix(static_cast<std::uint64_t>(v));
+}
+inline void hashAppend(Hasher& h, std::string_view v) {
+    h.mix(std::hash<std::string_view>{}(v));
+}
+inline void hashAppend(Hasher& h, const std::string& v) {
+    hashAppend(h, std::string_view(v));
+}
+inline void hashAppend(Hasher& h, const Decimal& v) {
+    h.mix(v.hash());
+}
+inline void hashAppend(Hasher& h, Instant v) {
+    h.mix(static_cast<std::uint64_t>(v.time_since_epoch().count()));
+}
 
 template <class T>
 void hashAppend(Hasher& h, const std::optional<T>& v) {
@@ -76,8 +92,8 @@ std::size_t hashOf(const T& value) {
 
 }  // namespace corvane
 
-#define CORVANE_STD_HASH(Type)                                                                 \
-    template <>                                                                                \
-    struct std::hash<Type> {                                                                   \
+#define CORVANE_STD_HASH(Type)                                                                \
+    template <>                                                                               \
+    struct std::hash<Type> {                                                                  \
         std::size_t operator()(const Type& v) const noexcept { return ::corvane::hashOf(v); } \
     }

@@ -39,6 +39,8 @@ Jurisdiction JsonCoding<Jurisdiction>::decode(const json::Node& node) {
     return *j;
 }
 
-void JsonCoding<Jurisdiction>::encode(json::Writer& writer, Jurisdiction value) { writer.string(rawValue(value)); }
+void JsonCoding<Jurisdiction>::encode(json::Writer& writer, Jurisdiction value) {
+    writer.string(rawValue(value));
+}
 
 }  // namespace corvane

@@ -21,7 +21,9 @@ std::string_view displayName(Jurisdiction j);  // "New South Wales"
 // Calendar days of the jurisdiction are reckoned in this zone ("Australia/Sydney").
 const TimeZone& timeZone(Jurisdiction j);
 
-inline void hashAppend(Hasher& h, Jurisdiction j) { h.mix(static_cast<std::uint64_t>(j)); }
+inline void hashAppend(Hasher& h, Jurisdiction j) {
+    h.mix(static_cast<std::uint64_t>(j));
+}
 
 template <>
 struct JsonCoding<Jurisdiction> {

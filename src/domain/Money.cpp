@@ -43,7 +43,8 @@ bool isPlainDecimalText(std::string_view text) {
 std::string Money::formattedAUD() const {
     UErrorCode status = U_ZERO_ERROR;
     const std::string digits = amount.toString();
-    const auto formatted = audFormatter().formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
+    const auto formatted =
+        audFormatter().formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     icu::UnicodeString text = formatted.toString(status);
     if (U_FAILURE(status)) throw std::runtime_error("Unable to format an amount");
     std::string out;
@@ -59,6 +60,8 @@ Money JsonCoding<Money>::decode(const json::Node& node) {
     return Money{*value};
 }
 
-void JsonCoding<Money>::encode(json::Writer& writer, const Money& value) { writer.string(value.amount.toString()); }
+void JsonCoding<Money>::encode(json::Writer& writer, const Money& value) {
+    writer.string(value.amount.toString());
+}
 
 }  // namespace corvane

@@ -20,7 +20,9 @@ struct Money {
     friend Money operator+(const Money& a, const Money& b) { return Money{a.amount + b.amount}; }
     friend Money operator-(const Money& a, const Money& b) { return Money{a.amount - b.amount}; }
     friend Money operator*(const Money& a, const Decimal& factor) { return Money{a.amount * factor}; }
-    friend Money operator*(const Money& a, std::int64_t factor) { return Money{a.amount * Decimal::fromInteger(factor)}; }
+    friend Money operator*(const Money& a, std::int64_t factor) {
+        return Money{a.amount * Decimal::fromInteger(factor)};
+    }
     Money& operator+=(const Money& b) { return *this = *this + b; }
 
     friend bool operator==(const Money&, const Money&) = default;

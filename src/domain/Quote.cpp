@@ -50,8 +50,8 @@ void JsonCoding<Citations>::encode(json::Writer& w, const Citations& v) {
 
 Quote JsonCoding<Quote>::decode(const json::Node& node) {
     const auto o = node.object();
-    return {o.field<EstateInput>("input"),         o.field<Money>("professionalFee"), o.field<Money>("professionalFeeGST"),
-            o.field<Money>("filingFee"),           o.field<Money>("total"),           o.field<Citations>("citations"),
+    return {o.field<EstateInput>("input"),   o.field<Money>("professionalFee"), o.field<Money>("professionalFeeGST"),
+            o.field<Money>("filingFee"),     o.field<Money>("total"),           o.field<Citations>("citations"),
             o.field<Instant>("calculatedAt")};
 }
 

@@ -34,8 +34,12 @@ struct ScheduleRef {
     std::string sourceUrl;
     Instant effectiveFrom;
 
-    static ScheduleRef of(const ProgressiveSchedule& s) { return {s.id, s.title, s.sourceCitation, s.sourceUrl, s.effectiveFrom}; }
-    static ScheduleRef of(const SteppedSchedule& s) { return {s.id, s.title, s.sourceCitation, s.sourceUrl, s.effectiveFrom}; }
+    static ScheduleRef of(const ProgressiveSchedule& s) {
+        return {s.id, s.title, s.sourceCitation, s.sourceUrl, s.effectiveFrom};
+    }
+    static ScheduleRef of(const SteppedSchedule& s) {
+        return {s.id, s.title, s.sourceCitation, s.sourceUrl, s.effectiveFrom};
+    }
 
     friend bool operator==(const ScheduleRef&, const ScheduleRef&) = default;
     friend void hashAppend(Hasher& h, const ScheduleRef& v) {

@@ -44,6 +44,8 @@ PaymentRoute JsonCoding<PaymentRoute>::decode(const json::Node& node) {
     return *r;
 }
 
-void JsonCoding<PaymentRoute>::encode(json::Writer& writer, PaymentRoute value) { writer.string(rawValue(value)); }
+void JsonCoding<PaymentRoute>::encode(json::Writer& writer, PaymentRoute value) {
+    writer.string(rawValue(value));
+}
 
 }  // namespace corvane

@@ -20,7 +20,9 @@ std::optional<PaymentRoute> paymentRouteFromRawValue(std::string_view text);
 std::string_view displayLabel(PaymentRoute r);
 std::string_view shortLabel(PaymentRoute r);
 
-inline void hashAppend(Hasher& h, PaymentRoute r) { h.mix(static_cast<std::uint64_t>(r)); }
+inline void hashAppend(Hasher& h, PaymentRoute r) {
+    h.mix(static_cast<std::uint64_t>(r));
+}
 
 template <>
 struct JsonCoding<PaymentRoute> {

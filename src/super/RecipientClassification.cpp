@@ -38,7 +38,8 @@ std::string_view displayLabel(RecipientClassification r) {
 std::string_view explanation(RecipientClassification r) {
     switch (r) {
         case RecipientClassification::spouse:
-            return "Spouse \u2014 SIS dependant (s 10 SIS Act) AND tax dependant (s 302-195 ITAA 1997). The fund can pay "
+            return "Spouse \u2014 SIS dependant (s 10 SIS Act) AND tax dependant (s 302-195 ITAA 1997). The fund can "
+                   "pay "
                    "the spouse directly and the lump sum is wholly tax-free under s 302-60.";
         case RecipientClassification::childUnder18:
             return "Child under 18 \u2014 SIS dependant (s 10 SIS Act) AND tax dependant (s 302-195 ITAA 1997). The "
@@ -61,7 +62,9 @@ std::string_view explanation(RecipientClassification r) {
     return {};
 }
 
-bool isSISDependant(RecipientClassification r) { return r != RecipientClassification::otherNonDependant; }
+bool isSISDependant(RecipientClassification r) {
+    return r != RecipientClassification::otherNonDependant;
+}
 
 bool isTaxDependant(RecipientClassification r) {
     return r == RecipientClassification::spouse || r == RecipientClassification::childUnder18 ||

@@ -31,9 +31,13 @@ std::string_view explanation(RecipientClassification r);
 bool isSISDependant(RecipientClassification r);
 // A death benefits dependant under s 302-195 ITAA 1997: the lump sum is tax-free to them.
 bool isTaxDependant(RecipientClassification r);
-inline bool isDependant(RecipientClassification r) { return isTaxDependant(r); }
+inline bool isDependant(RecipientClassification r) {
+    return isTaxDependant(r);
+}
 
-inline void hashAppend(Hasher& h, RecipientClassification r) { h.mix(static_cast<std::uint64_t>(r)); }
+inline void hashAppend(Hasher& h, RecipientClassification r) {
+    h.mix(static_cast<std::uint64_t>(r));
+}
 
 template <>
 struct JsonCoding<RecipientClassification> {

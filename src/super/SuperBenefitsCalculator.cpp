@@ -14,8 +14,8 @@ constexpr std::string_view ratesSentence =
 
 const Decimal hundred = Decimal::fromInteger(100);
 
-SuperComponentTax elementRow(std::string label, const Money& gross, const Decimal& capPct,
-                             std::string nonDependantCite, bool isTaxDependant, PaymentRoute route) {
+SuperComponentTax elementRow(std::string label, const Money& gross, const Decimal& capPct, std::string nonDependantCite,
+                             bool isTaxDependant, PaymentRoute route) {
     if (isTaxDependant) return {std::move(label), gross, Decimal{}, Money::zero, gross, "s 302-60"};
     const Decimal levy = route == PaymentRoute::viaEstate ? Decimal{} : SuperBenefitsCalculator::medicareLevyPct;
     const Decimal ratePct = capPct + levy;
@@ -40,7 +40,8 @@ std::string explanationText(RecipientClassification recipient, PaymentRoute rout
                    std::string(ratesSentence);
         }
         return label +
-               " is neither a SIS dependant nor a tax dependant. The trustee usually pays the deceased's legal personal "
+               " is neither a SIS dependant nor a tax dependant. The trustee usually pays the deceased's legal "
+               "personal "
                "representative rather than the beneficiary directly. " +
                std::string(ratesSentence);
     }

@@ -11,8 +11,8 @@ namespace corvane {
 // with the statutory caps applied as flat rates. Never fails.
 struct SuperBenefitsCalculator {
     static inline const Decimal medicareLevyPct = Decimal::fromInteger(2);
-    static inline const Decimal taxedElementMaxPct = Decimal::fromInteger(15);     // s 302-145
-    static inline const Decimal untaxedElementMaxPct = Decimal::fromInteger(30);   // s 302-150
+    static inline const Decimal taxedElementMaxPct = Decimal::fromInteger(15);    // s 302-145
+    static inline const Decimal untaxedElementMaxPct = Decimal::fromInteger(30);  // s 302-150
 
     SuperTaxResult calculate(const SuperDeathBenefit& benefit, Instant now) const;
 };

@@ -35,8 +35,12 @@ void JsonCoding<SuperDeathBenefit>::encode(json::Writer& w, const SuperDeathBene
 
 SuperComponentTax JsonCoding<SuperComponentTax>::decode(const json::Node& node) {
     const auto o = node.object();
-    return {o.field<std::string>("componentLabel"), o.field<Money>("gross"), o.field<Decimal>("ratePct"),
-            o.field<Money>("tax"),                  o.field<Money>("net"),   o.field<std::string>("sectionCite")};
+    return {o.field<std::string>("componentLabel"),
+            o.field<Money>("gross"),
+            o.field<Decimal>("ratePct"),
+            o.field<Money>("tax"),
+            o.field<Money>("net"),
+            o.field<std::string>("sectionCite")};
 }
 
 void JsonCoding<SuperComponentTax>::encode(json::Writer& w, const SuperComponentTax& v) {

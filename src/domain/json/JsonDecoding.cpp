@@ -56,8 +56,9 @@ void Node::fail(std::string description) const {
 }
 
 void Node::typeMismatch(std::string_view expected) const {
-    throw DecodingError(DecodingError::Kind::typeMismatch, path(),
-                        "Expected " + std::string(expected) + " but found " + std::string(kindName(kind())) + " instead.");
+    throw DecodingError(
+        DecodingError::Kind::typeMismatch, path(),
+        "Expected " + std::string(expected) + " but found " + std::string(kindName(kind())) + " instead.");
 }
 
 void Node::nullValue() const {
@@ -140,7 +141,9 @@ std::string Node::absoluteURL() const {
     const std::string_view text = string();
     std::size_t i = 0;
     const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    const auto isSchemeChar = [&](char c) { return isAlpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; };
+    const auto isSchemeChar = [&](char c) {
+        return isAlpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    };
     if (!text.empty() && isAlpha(text[0])) {
         while (i < text.size() && isSchemeChar(text[i])) ++i;
     }
@@ -174,7 +177,8 @@ namespace corvane {
 
 int JsonCoding<int>::decode(const json::Node& n) {
     const std::int64_t v = n.integer();
-    if (v < INT32_MIN || v > INT32_MAX) n.fail("The number " + std::string(n.numberText()) + " does not fit in an integer.");
+    if (v < INT32_MIN || v > INT32_MAX)
+        n.fail("The number " + std::string(n.numberText()) + " does not fit in an integer.");
     return static_cast<int>(v);
 }
 
@@ -190,6 +194,8 @@ Instant JsonCoding<Instant>::decode(const json::Node& n) {
     return *instant;
 }
 
-void JsonCoding<Instant>::encode(json::Writer& w, const Instant& v) { w.string(formatISO8601(v)); }
+void JsonCoding<Instant>::encode(json::Writer& w, const Instant& v) {
+    w.string(formatISO8601(v));
+}
 
 }  // namespace corvane

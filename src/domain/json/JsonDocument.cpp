@@ -47,7 +47,8 @@ public:
     }
     bool EndObject(rapidjson::SizeType count) {
         --depth_;
-        auto* members = static_cast<Member*>(arena_.allocate(sizeof(Member) * (count == 0 ? 1 : count), alignof(Member)));
+        auto* members =
+            static_cast<Member*>(arena_.allocate(sizeof(Member) * (count == 0 ? 1 : count), alignof(Member)));
         const std::size_t firstValue = values_.size() - count;
         const std::size_t firstKey = keys_.size() - count;
         for (std::size_t i = 0; i < count; ++i) {
@@ -124,9 +125,9 @@ Document Document::parse(std::string_view text, ParseLimits limits) {
                                rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
     const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
     if (builder.tooDeep()) {
-        throw DecodingError(DecodingError::Kind::dataCorrupted, "",
-                            "The given data nests arrays and objects more than " + std::to_string(limits.maxDepth) +
-                                " levels deep.");
+        throw DecodingError(
+            DecodingError::Kind::dataCorrupted, "",
+            "The given data nests arrays and objects more than " + std::to_string(limits.maxDepth) + " levels deep.");
     }
     if (result.IsError()) {
         throw DecodingError(DecodingError::Kind::dataCorrupted, "",

@@ -1,0 +1,90 @@
+#include <ostream>
+#include <string>
+
+#include "calculator/EstateValueParser.hpp"
+#include "calculator/QuoteBuilder.hpp"
+#include "cli/Arguments.hpp"
+#include "cli/Commands.hpp"
+#include "cli/Common.hpp"
+#include "data/BundledScheduleLoader.hpp"
+#include "data/FeeScheduleRegistry.hpp"
+#include "domain/Calendar.hpp"
+#include "domain/json/Json.hpp"
+
+namespace corvane::cli {
+
+namespace {
+
+constexpr std::string_view feeTablesUnavailable = "Fee tables unavailable. Please reinstall the app.";
+constexpr std::string_view disclaimer =
+    "Estimate only. Actual costs may vary based on the complexity of the matter. This estimate does not constitute "
+    "legal advice.";
+
+void printQuote(std::ostream& out, const Quote& quote) {
+    const TimeZone& zone = timeZone(quote.input.jurisdiction);
+    printLine(out, "Probate cost estimate \u2014 " + std::string(displayName(quote.input.jurisdiction)));
+    if (quote.input.matterReference) printLine(out, "Matter reference: " + *quote.input.matterReference);
+    printLine(out, lineItem("Estate value", quote.input.grossValue.formattedAUD()));
+    printLine(out, "");
+    printLine(out, lineItem("Professional fee", quote.professionalFee.formattedAUD()));
+    if (quote.input.includeGST) printLine(out, lineItem("GST (10%)", quote.professionalFeeGST.formattedAUD()));
+    printLine(out, lineItem("Filing fee", quote.filingFee.formattedAUD()));
+    printLine(out, "  GST exempt");
+    printLine(out, lineItem("Total", quote.total.formattedAUD()));
+    printLine(out, "");
+    printLine(out, "Sources");
+    for (const ScheduleRef* ref : {&quote.citations.professionalSchedule, &quote.citations.filingSchedule}) {
+        printLine(out, wrapText(ref->sourceCitation, 78, "  "));
+        printLine(out, "    " + ref->sourceUrl);
+        printLine(out, "    in force from " + TimeZone::sydney().longDate(ref->effectiveFrom));
+    }
+    printLine(out, "");
+    printLine(out, "Calculated " + zone.longDate(quote.calculatedAt));
+    printLine(out, wrapText(disclaimer));
+}
+
+}  // namespace
+
+int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream&) {
+    const Arguments parsed = Arguments::parse(
+        args, {{"no-gst", false}, {"matter", true}, {"now", true}, {"bundle", true}, {"pdf", true}, {"json", false}},
+        1);
+    if (parsed.positionals().empty()) throw usageError("Missing the estate VALUE, e.g. corvane quote 1234567.89");
+    const Instant now = nowFrom(parsed);
+
+    FeeScheduleRegistry registry;
+    try {
+        registry = FeeScheduleRegistry::defaultRegistry(BundledScheduleLoader(bundleFrom(parsed)));
+    } catch (const BundledScheduleLoader::LoadError& error) {
+        throw ExitError(1, std::string(error.what()) + "\n" + std::string(feeTablesUnavailable));
+    } catch (const std::system_error& error) {
+        throw ExitError(1, std::string(error.what()) + "\n" + std::string(feeTablesUnavailable));
+    }
+
+    const auto value = EstateValueParser{}.parse(parsed.positionals().front());
+    if (!value) throw ExitError(1, std::string(invalidAmountMessage));
+
+    const Jurisdiction jurisdiction = Jurisdiction::nsw;
+    const ProgressiveSchedule* professional = nullptr;
+    const SteppedSchedule* filing = nullptr;
+    try {
+        professional = &registry.professional(jurisdiction, now);
+        filing = &registry.filing(jurisdiction, now);
+    } catch (const FeeScheduleRegistry::LookupError&) {
+        throw ExitError(1, std::string(feeTablesUnavailable));
+    }
+
+    std::optional<std::string> matter = parsed.value("matter");
+    if (matter && matter->empty()) matter.reset();
+    const EstateInput input{*value, matter, !parsed.flag("no-gst"), now, jurisdiction};
+    const Quote quote = QuoteBuilder{}.build(input, *professional, *filing, now);
+
+    if (parsed.flag("json")) {
+        out << json::encode(quote, true) << '\n';
+    } else {
+        printQuote(out, quote);
+    }
+    return 0;
+}
+
+}  // namespace corvane::cli

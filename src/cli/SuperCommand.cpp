@@ -1,0 +1,100 @@
+#include <ostream>
+#include <string>
+
+#include "cli/Arguments.hpp"
+#include "cli/Commands.hpp"
+#include "cli/Common.hpp"
+#include "domain/json/Json.hpp"
+#include "super/SuperAmountParser.hpp"
+#include "super/SuperBenefitsCalculator.hpp"
+
+namespace corvane::cli {
+
+namespace {
+
+template <class Enum, std::size_t N, class FromRaw>
+Enum caseOption(const Arguments& args, std::string_view name, const std::array<Enum, N>& all, FromRaw fromRaw) {
+    const auto text = args.value(name);
+    std::string expected;
+    for (Enum e : all) expected += (expected.empty() ? "" : ", ") + std::string(rawValue(e));
+    if (!text) throw usageError("Missing --" + std::string(name) + " CASE (one of: " + expected + ").");
+    const auto value = fromRaw(*text);
+    if (!value) throw usageError("Unknown --" + std::string(name) + " '" + *text + "' (one of: " + expected + ").");
+    return *value;
+}
+
+// The screen's out-of-scope message for a direct payment to a person who is not a SIS dependant.
+std::string outOfScopeMessage(RecipientClassification recipient) {
+    return std::string(displayLabel(recipient)) +
+           " is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay this person directly \u2014 switch "
+           "the route to \"Via estate (s 302-10)\" above and pick this person as the ultimate beneficiary instead.";
+}
+
+std::string rateText(const SuperComponentTax& row) {
+    if (row.ratePct.isZero()) return "Tax-free (" + row.sectionCite + ")";
+    return "Tax @ " + row.ratePct.rounded(2, RoundingMode::plain).toString() + "% (" + row.sectionCite + ")";
+}
+
+void printResult(std::ostream& out, const SuperTaxResult& r) {
+    const bool viaEstate = r.route == PaymentRoute::viaEstate;
+    printLine(out, "Super death benefit tax \u2014 Income Tax Assessment Act 1997 (Cth) Div 302");
+    printLine(out, std::string(viaEstate ? "Ultimate beneficiary: " : "Recipient: ") +
+                       std::string(displayLabel(r.recipient)));
+    printLine(out, "Route (s 302-10): " + std::string(shortLabel(r.route)));
+    if (!viaEstate)
+        printLine(out, std::string("SIS (s 10): ") + (r.isSISDependant ? "Fund may pay" : "Fund may not pay direct"));
+    printLine(out, std::string("Tax (s 302-195): ") + (r.isTaxDependant ? "Tax-free" : "Concessional rates apply"));
+    printLine(out, "");
+    printLine(out, "Component breakdown");
+    for (const auto& row : r.componentTaxes) {
+        printLine(out, lineItem("  " + row.componentLabel, row.gross.formattedAUD()));
+        printLine(out, lineItem("    " + rateText(row), row.tax.formattedAUD()));
+    }
+    printLine(out, "");
+    printLine(out, lineItem("Total benefit", r.totalBenefit.formattedAUD()));
+    printLine(out, lineItem("Total tax", r.totalTax.formattedAUD()));
+    printLine(out, lineItem("Net to beneficiary", r.netToBeneficiary.formattedAUD()));
+    printLine(out, "");
+    printLine(out, "Explanation");
+    printLine(out, wrapText(r.explanation));
+}
+
+}  // namespace
+
+int runSuper(std::span<const std::string> args, std::ostream& out, std::ostream&) {
+    const Arguments parsed = Arguments::parse(args,
+                                              {{"tax-free", true},
+                                               {"taxed", true},
+                                               {"untaxed", true},
+                                               {"recipient", true},
+                                               {"route", true},
+                                               {"now", true},
+                                               {"bundle", true},
+                                               {"json", false}},
+                                              0);
+    const auto recipient =
+        caseOption(parsed, "recipient", allRecipientClassifications, recipientClassificationFromRawValue);
+    const auto route = caseOption(parsed, "route", allPaymentRoutes, paymentRouteFromRawValue);
+    const Instant now = nowFrom(parsed);
+
+    if (route == PaymentRoute::directToBeneficiary && !isSISDependant(recipient)) {
+        throw ExitError(1, outOfScopeMessage(recipient));
+    }
+    const SuperAmountParser parser;
+    std::optional<Money> amounts[3];
+    const char* names[3] = {"tax-free", "taxed", "untaxed"};
+    for (int i = 0; i < 3; ++i) {
+        amounts[i] = parser.parse(parsed.value(names[i]).value_or(""));
+        if (!amounts[i]) throw ExitError(1, std::string(invalidAmountMessage));
+    }
+    const SuperDeathBenefit benefit{{*amounts[0], *amounts[1], *amounts[2]}, recipient, route};
+    const SuperTaxResult result = SuperBenefitsCalculator{}.calculate(benefit, now);
+    if (parsed.flag("json")) {
+        out << json::encode(result, true) << '\n';
+    } else {
+        printResult(out, result);
+    }
+    return 0;
+}
+
+}  // namespace corvane::cli
