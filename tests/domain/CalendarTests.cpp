@@ -17,7 +17,8 @@ TEST(SydneyCalendar, DaysStartAtLocalMidnightThroughDaylightSaving) {
     // Standard time (UTC+10) in July.
     EXPECT_EQ(sydney.startOfDay(instantFromUTCDate(2025, 7, 1)), instantFromUTCDate(2025, 6, 30) + hours(14));
     // The day daylight saving starts (5 October 2025) still begins at midnight.
-    EXPECT_EQ(sydney.startOfDay(instantFromUTCDate(2025, 10, 5) + hours(5)), instantFromUTCDate(2025, 10, 4) + hours(14));
+    EXPECT_EQ(sydney.startOfDay(instantFromUTCDate(2025, 10, 5) + hours(5)),
+              instantFromUTCDate(2025, 10, 4) + hours(14));
 }
 
 TEST(SydneyCalendar, LongDatesAndYearArithmetic) {

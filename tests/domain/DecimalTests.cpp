@@ -87,8 +87,9 @@ TEST(DecimalEquality, EqualValuesInAnyScaleCompareAndHashAlike) {
 }
 
 TEST(DecimalOrdering, ComparesAcrossScalesAndSigns) {
-    const char* ascending[] = {"-100000", "-1.5", "-1.25", "-0.001", "0", "0.0000001", "0.1", "0.99", "1", "1.001",
-                               "10",      "99.99", "100",  "1000000000000000000000000000000000000000"};
+    const char* ascending[] = {
+        "-100000", "-1.5", "-1.25", "-0.001", "0",     "0.0000001", "0.1",
+        "0.99",    "1",    "1.001", "10",     "99.99", "100",       "1000000000000000000000000000000000000000"};
     for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
         EXPECT_LT(d(ascending[i]), d(ascending[i + 1])) << ascending[i] << " < " << ascending[i + 1];
         EXPECT_GT(d(ascending[i + 1]), d(ascending[i]));

@@ -8,7 +8,9 @@
 namespace corvane {
 namespace {
 
-Money money(std::string_view text) { return Money{*Decimal::parse(text)}; }
+Money money(std::string_view text) {
+    return Money{*Decimal::parse(text)};
+}
 
 std::string decodingMessage(std::string_view jsonText) {
     try {
@@ -146,8 +148,8 @@ TEST(JsonDates, WritesUTCWithMillisecondsOnlyWhenNeededAndReadsOffsetsAndFullDat
     EXPECT_EQ(json::decode<Instant>(R"("2025-03-01")"), instantFromUTCDate(2025, 3, 1));
     EXPECT_EQ(json::decode<Instant>(R"("2025-03-01T00:00:00.1239Z")"),
               instantFromUTCDate(2025, 3, 1) + std::chrono::milliseconds(123));
-    for (const char* bad : {R"("2025-02-30")", R"("2025-03-01T24:00:00Z")", R"("2025-03-01T10:30:00")",
-                            R"("2025-3-1")", R"("yesterday")"}) {
+    for (const char* bad : {R"("2025-02-30")", R"("2025-03-01T24:00:00Z")", R"("2025-03-01T10:30:00")", R"("2025-3-1")",
+                            R"("yesterday")"}) {
         EXPECT_THROW(json::decode<Instant>(bad), json::DecodingError) << bad;
     }
     // The data files' rule: a full date only, with the exact message.
@@ -174,7 +176,8 @@ TEST(ScheduleJson, BracketsWithoutUpperBoundAndStrictKeys) {
 
 TEST(QuoteJson, RoundTripsAndCalculatedAtTakesPartInEquality) {
     Quote quote;
-    quote.input = EstateInput{money("1000"), std::string("M-1"), true, instantFromUTCDate(2025, 9, 1), Jurisdiction::nsw};
+    quote.input =
+        EstateInput{money("1000"), std::string("M-1"), true, instantFromUTCDate(2025, 9, 1), Jurisdiction::nsw};
     quote.professionalFee = money("573.33");
     quote.total = money("573.33");
     quote.citations.professionalSchedule = {"p", "t", "c", "https://example.org/p", instantFromUTCDate(2015, 7, 1)};

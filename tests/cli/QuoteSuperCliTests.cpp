@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.hpp"
+#include "domain/Quote.hpp"
+#include "domain/json/Json.hpp"
+#include "super/SuperTaxResult.hpp"
+
+namespace corvane {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome corvane(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string bundle = std::string("--bundle=") + CORVANE_TEST_BUNDLE_DIR;
+
+TEST(CorvaneQuote, PricesTheExampleEstateOnTheShippedScales) {
+    const auto r = corvane({"quote", "$1,234,567.89", "--now", "2025-09-01T00:00:00Z", "--json", bundle});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto quote = json::decode<Quote>(r.out);
+    EXPECT_EQ(quote.professionalFee.amount.toString(), "5859.38");  // 5,470 + 1.66 x 234.56789
+    EXPECT_EQ(quote.professionalFeeGST.amount.toString(), "585.94");
+    EXPECT_EQ(quote.filingFee.amount.toString(), "2555");
+    EXPECT_EQ(quote.total.amount.toString(), "9000.32");
+    EXPECT_EQ(quote.calculatedAt, instantFromUTCDate(2025, 9, 1));
+    EXPECT_FALSE(quote.input.matterReference.has_value());
+    EXPECT_EQ(quote.citations.filingSchedule.id, "nsw.filing.2025");
+}
+
+TEST(CorvaneQuote, TextOutputShowsTheFeeLinesInDollars) {
+    const auto r = corvane({"quote", "500500", "--no-gst", "--matter=Estate of A. Smith", "--now=2025-09-01", bundle});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Matter reference: Estate of A. Smith"), std::string::npos);
+    EXPECT_NE(r.out.find("$3,236.74"), std::string::npos) << r.out;  // 1,670 + 4.47 x 350.5
+    EXPECT_EQ(r.out.find("GST (10%)"), std::string::npos);
+    EXPECT_NE(r.out.find("$1,918.00"), std::string::npos);
+    EXPECT_NE(r.out.find("Total"), std::string::npos);
+}
+
+TEST(CorvaneQuote, RefusesWhatIsNotADollarAmount) {
+    for (const char* value : {"12.", "1 000", "-5", "abc", ""}) {
+        const auto r = corvane({"quote", value, "--now", "2025-09-01", bundle});
+        EXPECT_EQ(r.status, 1) << value;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "Enter a valid dollar amount (e.g. 1234567.89)\n") << value;
+    }
+}
+
+TEST(CorvaneQuote, NoScheduleInForceAndMissingDataAreReported) {
+    const auto early = corvane({"quote", "1000", "--now", "2025-06-30T13:59:59Z", bundle});
+    EXPECT_EQ(early.status, 1);
+    EXPECT_EQ(early.err, "Fee tables unavailable. Please reinstall the app.\n");
+    const auto missing = corvane({"quote", "1000", "--bundle", "/nonexistent/folder"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("/nonexistent/folder"), std::string::npos);
+}
+
+TEST(CorvaneCommandLine, UsageErrorsExitWithStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"quote"},
+        {"quote", "100", "--unknown"},
+        {"quote", "100", "200"},
+        {"quote", "100", "--matter"},
+        {"quote", "100", "--now", "tomorrow"},
+        {"super", "--route", "viaEstate"},
+        {"super", "--recipient", "friend", "--route", "viaEstate"},
+        {"super", "--recipient", "spouse", "--route", "viaEstate", "--json=yes"},
+    };
+    for (const auto& args : cases) {
+        const auto r = corvane(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]) << " " << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(corvane({"--version"}).status, 0);
+    EXPECT_NE(corvane({"--help"}).out.find("corvane quote VALUE"), std::string::npos);
+    EXPECT_NE(corvane({"super", "--help"}).out.find("Usage"), std::string::npos);
+}
+
+TEST(CorvaneSuper, PrintsTheWorkedExampleRows) {
+    const auto r = corvane({"super", "--tax-free", "10000", "--taxed", "100000", "--untaxed", "50000", "--recipient",
+                            "adultIndependentChild", "--route", "directToBeneficiary", "--json", "--now",
+                            "2025-09-01T10:00:00+10:00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto result = json::decode<SuperTaxResult>(r.out);
+    ASSERT_EQ(result.componentTaxes.size(), 3u);
+    EXPECT_EQ(result.componentTaxes[1].ratePct, Decimal::fromInteger(17));
+    EXPECT_EQ(result.componentTaxes[1].tax.amount.toString(), "17000");
+    EXPECT_EQ(result.componentTaxes[2].ratePct, Decimal::fromInteger(32));
+    EXPECT_EQ(result.totalTax.amount.toString(), "33000");
+    EXPECT_EQ(result.netToBeneficiary.amount.toString(), "127000");
+    EXPECT_EQ(result.calculatedAt, instantFromUTCDate(2025, 9, 1));
+}
+
+TEST(CorvaneSuper, RefusesADirectPaymentToANonDependantBeforeReadingAmounts) {
+    const auto r =
+        corvane({"super", "--taxed", "abc", "--recipient", "otherNonDependant", "--route", "directToBeneficiary"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("Other non-dependant is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay "
+                          "this person directly",
+                          0),
+              0u);
+    const auto bad = corvane({"super", "--taxed", "-5", "--recipient", "spouse", "--route", "viaEstate"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "Enter a valid dollar amount (e.g. 1234567.89)\n");
+    const auto zero = corvane({"super", "--recipient", "spouse", "--route", "viaEstate", "--json"});
+    EXPECT_EQ(zero.status, 0);
+    EXPECT_EQ(json::decode<SuperTaxResult>(zero.out).totalBenefit, Money::zero);
+}
+
+}  // namespace
+}  // namespace corvane
