@@ -1,0 +1,186 @@
+#include "pdf/PdfPage.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <new>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* familyName = "Helvetica";
+
+// The document's bytes, appended to by cairo as it writes.
+struct ByteSink {
+    std::string bytes;
+    bool failed = false;
+};
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* sink = static_cast<ByteSink*>(closure);
+    try {
+        sink->bytes.append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        sink->failed = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+}
+
+PangoWeight pangoWeight(FontWeight weight) {
+    switch (weight) {
+        case FontWeight::regular: return PANGO_WEIGHT_NORMAL;
+        case FontWeight::semibold: return PANGO_WEIGHT_SEMIBOLD;
+        case FontWeight::bold: return PANGO_WEIGHT_BOLD;
+    }
+    return PANGO_WEIGHT_NORMAL;
+}
+
+struct FontDescriptionDeleter {
+    void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+using FontDescription = std::unique_ptr<PangoFontDescription, FontDescriptionDeleter>;
+
+FontDescription describe(PdfFont font) {
+    FontDescription d(pango_font_description_new());
+    pango_font_description_set_family_static(d.get(), familyName);
+    pango_font_description_set_weight(d.get(), pangoWeight(font.weight));
+    // Absolute size is in user-space units, which on a PDF surface are points.
+    pango_font_description_set_absolute_size(d.get(), font.size * PANGO_SCALE);
+    return d;
+}
+
+struct GObjectDeleter {
+    void operator()(gpointer p) const { g_object_unref(p); }
+};
+using Layout = std::unique_ptr<PangoLayout, GObjectDeleter>;
+
+// Text from outside (a matter reference) may not be UTF-8; Pango wants valid UTF-8, so invalid
+// sequences become U+FFFD rather than a warning and a garbled line.
+std::string validUTF8(std::string_view text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return std::string(text);
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string out(valid);
+    g_free(valid);
+    return out;
+}
+
+}  // namespace
+
+struct PdfPage::Impl {
+    ByteSink sink;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    PangoContext* context = nullptr;
+    bool finished = false;
+
+    ~Impl() {
+        if (context) g_object_unref(context);
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+    }
+
+    Layout makeLayout(std::string_view text, PdfFont font, std::optional<double> wrapWidth) const {
+        Layout layout(pango_layout_new(context));
+        const auto description = describe(font);
+        pango_layout_set_font_description(layout.get(), description.get());
+        if (wrapWidth) {
+            pango_layout_set_width(layout.get(), static_cast<int>(std::floor(*wrapWidth * PANGO_SCALE)));
+            // Words wrap; a word longer than the line breaks between characters.
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        }
+        const std::string valid = validUTF8(text);
+        pango_layout_set_text(layout.get(), valid.data(), static_cast<int>(valid.size()));
+        return layout;
+    }
+};
+
+PdfPage::PdfPage(PageSize size, double margin) : size_(size), margin_(margin), impl_(std::make_unique<Impl>()) {
+    auto& d = *impl_;
+    d.surface = cairo_pdf_surface_create_for_stream(appendBytes, &d.sink, size.width, size.height);
+    if (cairo_surface_status(d.surface) != CAIRO_STATUS_SUCCESS) {
+        throw PdfRenderError(PdfRenderError::Case::contextCreationFailed);
+    }
+    // No document information: cairo writes no title, author, subject, keywords or creator
+    // unless asked; an empty creation date leaves that entry out too. (The producer entry naming
+    // cairo is written unconditionally.)
+    cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
+    d.cr = cairo_create(d.surface);
+    if (cairo_status(d.cr) != CAIRO_STATUS_SUCCESS) {
+        throw PdfRenderError(PdfRenderError::Case::contextCreationFailed);
+    }
+    d.context = pango_cairo_create_context(d.cr);
+    if (!d.context) throw PdfRenderError(PdfRenderError::Case::contextCreationFailed);
+    // Exact (unrounded) glyph positions, so that measured widths are the drawn widths and an
+    // amount set against the right margin ends on it.
+    pango_context_set_round_glyph_positions(d.context, FALSE);
+}
+
+PdfPage::~PdfPage() = default;
+
+double PdfPage::draw(std::string_view text, double x, double top, PdfFont font) {
+    return draw(text, x, top, font, contentWidth());
+}
+
+double PdfPage::draw(std::string_view text, double x, double top, PdfFont font, double maxWidth) {
+    const auto layout = impl_->makeLayout(text, font, maxWidth);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_size(layout.get(), &width, &height);
+    const double h = std::ceil(static_cast<double>(height) / PANGO_SCALE);
+
+    cairo_t* cr = impl_->cr;
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    // Cairo's y axis runs downward from the top edge of the page.
+    cairo_move_to(cr, x, size_.height - top);
+    pango_cairo_show_layout(cr, layout.get());
+
+    layout_.texts.push_back(PlacedText{std::string(text), font, x, top, maxWidth, h});
+    return h;
+}
+
+TextSize PdfPage::textSize(std::string_view text, PdfFont font) {
+    const auto layout = impl_->makeLayout(text, font, std::nullopt);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_size(layout.get(), &width, &height);
+    return {static_cast<double>(width) / PANGO_SCALE, static_cast<double>(height) / PANGO_SCALE};
+}
+
+void PdfPage::drawLineItem(std::string_view label, std::string_view value, double top, bool bold) {
+    const PdfFont font{12, bold ? FontWeight::bold : FontWeight::regular};
+    draw(label, margin_, top, font);
+    draw(value, size_.width - margin_ - textSize(value, font).width, top, font);
+}
+
+void PdfPage::drawRule(double y) {
+    cairo_t* cr = impl_->cr;
+    const double x0 = margin_;
+    const double x1 = size_.width - margin_;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 0.6, 0.6, 0.6, 1);
+    cairo_set_line_width(cr, 0.5);
+    cairo_move_to(cr, x0, size_.height - y);
+    cairo_line_to(cr, x1, size_.height - y);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    layout_.rules.push_back(PlacedRule{y, x0, x1});
+}
+
+std::string PdfPage::finish() {
+    auto& d = *impl_;
+    if (d.finished) throw std::logic_error("PdfPage::finish called twice");
+    d.finished = true;
+    cairo_show_page(d.cr);
+    cairo_surface_finish(d.surface);
+    if (d.sink.failed || cairo_surface_status(d.surface) != CAIRO_STATUS_SUCCESS) {
+        throw PdfRenderError(PdfRenderError::Case::contextCreationFailed);
+    }
+    return std::move(d.sink.bytes);
+}
+
+}  // namespace corvane
