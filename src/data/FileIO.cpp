@@ -56,7 +56,9 @@ std::string readWholeFile(const std::filesystem::path& path) {
 
 void writeFileAtomically(const std::filesystem::path& destination, std::string_view bytes) {
     const auto folder = destination.has_parent_path() ? destination.parent_path() : std::filesystem::path(".");
-    std::string tmpl = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name.append(destination.filename().string()).append(".XXXXXX");
+    std::string tmpl = (folder / name).string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) throwErrno(errno, "Cannot write " + destination.string());
     const std::string temporary = tmpl;
