@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "pdf/DistributionPDFRenderer.hpp"
 #include "pdf/QuotePDFRenderer.hpp"
 
 namespace corvane {
@@ -40,6 +41,46 @@ void BM_QuotePdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuotePdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Twenty takers, each in two capacities, with every kind of note and a statutory legacy's data.
+Distribution benchDistribution() {
+    Distribution d;
+    d.netIntestateEstate = aud("2000000");
+    d.deathDate = *parseISO8601("2025-01-10");
+    d.calculatedAt = *parseISO8601("2025-03-01T00:30:00Z");
+    for (int i = 0; i < 20; ++i) {
+        d.entitlements.push_back(
+            {Person{PersonID::generate(), "Cousin " + std::to_string(i + 1), std::nullopt},
+             "Aunt/Uncle + First cousin",
+             {{"Aunt/Uncle share", aud("50000"), "s 131(2)"}, {"First cousin share", aud("50000"), "s 131(3)"}},
+             aud("100000")});
+    }
+    d.infoNotes = {DistributionNote::s140NoHotchpot(), DistributionNote::s138MinorsVestImmediately(),
+                   DistributionNote::s115to121SpousePreferentialAcquisition(),
+                   DistributionNote::s107_2EstateWouldHavePassedToState(),
+                   DistributionNote::s106_3InterjurisdictionalOffsetApplied("Victoria", aud("12345.6"))};
+    d.scheduleRefs = {"2024-Q4",
+                      *Decimal::parse("138.8"),
+                      "2005-Q4",
+                      *parseISO8601("2025-01-29"),
+                      std::nullopt,
+                      std::nullopt,
+                      *Decimal::parse("4.35"),
+                      *parseISO8601("2024-12-10"),
+                      2026,
+                      *Decimal::parse("6.35")};
+    return d;
+}
+
+void BM_DistributionPdf20Entitlements(benchmark::State& state) {
+    const DistributionPDFRenderer renderer;
+    const Distribution distribution = benchDistribution();
+    for (auto _ : state) {
+        auto pdf = renderer.render(distribution);
+        benchmark::DoNotOptimize(pdf);
+    }
+}
+BENCHMARK(BM_DistributionPdf20Entitlements)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace corvane

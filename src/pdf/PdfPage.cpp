@@ -171,7 +171,7 @@ void PdfPage::drawRule(double y) {
     layout_.rules.push_back(PlacedRule{y, x0, x1});
 }
 
-std::string PdfPage::finish() {
+RenderedPage PdfPage::finish() {
     auto& d = *impl_;
     if (d.finished) throw std::logic_error("PdfPage::finish called twice");
     d.finished = true;
@@ -180,7 +180,7 @@ std::string PdfPage::finish() {
     if (d.sink.failed || cairo_surface_status(d.surface) != CAIRO_STATUS_SUCCESS) {
         throw PdfRenderError(PdfRenderError::Case::contextCreationFailed);
     }
-    return std::move(d.sink.bytes);
+    return {std::move(d.sink.bytes), std::move(layout_)};
 }
 
 }  // namespace corvane

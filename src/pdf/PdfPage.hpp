@@ -71,6 +71,12 @@ struct PageLayout {
     std::vector<PlacedRule> rules;
 };
 
+// A finished document together with where each block was drawn.
+struct RenderedPage {
+    std::string pdf;
+    PageLayout layout;
+};
+
 // One report page, drawn into a PDF document held in memory. All text is black "Helvetica"
 // (fontconfig's metric-compatible substitute, fonts embedded, fallback fonts for missing
 // glyphs); the document carries no title, author, creator or creation date. Every drawing
@@ -106,9 +112,9 @@ public:
 
     const PageLayout& layout() const { return layout_; }
 
-    // Ends the page and the document and hands back its bytes. Throws PdfRenderError when the
-    // document could not be completed. The page cannot be drawn on afterwards.
-    std::string finish();
+    // Ends the page and the document and hands back its bytes and layout. Throws PdfRenderError
+    // when the document could not be completed. The page cannot be drawn on afterwards.
+    RenderedPage finish();
 
 private:
     struct Impl;

@@ -30,11 +30,10 @@ std::string QuotePDFRenderer::render(const Quote& quote) const {
     return renderWithLayout(quote).pdf;
 }
 
-QuotePDFRenderer::Rendered QuotePDFRenderer::renderWithLayout(const Quote& quote) const {
+RenderedPage QuotePDFRenderer::renderWithLayout(const Quote& quote) const {
     PdfPage page(pageSize, margin);
     drawPage(page, quote);
-    PageLayout layout = page.layout();
-    return {page.finish(), std::move(layout)};
+    return page.finish();
 }
 
 void QuotePDFRenderer::drawPage(PdfPage& page, const Quote& quote) const {

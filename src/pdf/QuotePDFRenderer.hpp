@@ -26,11 +26,7 @@ public:
     std::string render(const Quote& quote) const;
 
     // The document together with where each block was drawn.
-    struct Rendered {
-        std::string pdf;
-        PageLayout layout;
-    };
-    Rendered renderWithLayout(const Quote& quote) const;
+    RenderedPage renderWithLayout(const Quote& quote) const;
 
 private:
     void drawPage(PdfPage& page, const Quote& quote) const;

@@ -48,7 +48,7 @@ Quote sampleQuote() {
     return q;
 }
 
-QuotePDFRenderer::Rendered render(const Quote& quote) {
+RenderedPage render(const Quote& quote) {
     return QuotePDFRenderer(TimeZone::sydney()).renderWithLayout(quote);
 }
 

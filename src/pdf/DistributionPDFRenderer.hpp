@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "domain/Distribution.hpp"
+#include "pdf/PdfPage.hpp"
+
+namespace corvane {
+
+// The one-page A4 report of a computed intestacy distribution, as PDF bytes. A distribution too
+// long for the page runs on below the bottom margin: there is no second page.
+class DistributionPDFRenderer {
+public:
+    using RenderError = PdfRenderError;
+
+    PageSize pageSize = a4PageSize;
+    double margin = 56;
+
+    // Throws RenderError.
+    std::string render(const Distribution& distribution) const;
+
+    // The document together with where each block was drawn.
+    RenderedPage renderWithLayout(const Distribution& distribution) const;
+
+    // The one-line summary of a note under "Sources", e.g. "s 140 — Lifetime gifts do not affect
+    // distribution".
+    static std::string noteSummary(const DistributionNote& note);
+
+    // "CPI: <quarter>; RBA cash rate <rate>% → interest <rate>% (year <year>)".
+    static std::string dataLine(const ScheduleRefs& refs);
+
+private:
+    void drawPage(PdfPage& page, const Distribution& distribution) const;
+};
+
+}  // namespace corvane
