@@ -184,3 +184,21 @@ RenderedPage PdfPage::finish() {
 }
 
 }  // namespace corvane
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_PDF_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_PDF_LEAK_CHECKED 1
+#endif
+#endif
+
+#if defined(CORVANE_PDF_LEAK_CHECKED)
+// Sanitizer builds only. Pango keeps one font map per thread, and with it fontconfig's patterns
+// and font sets, until the process ends; LeakSanitizer reports those caches as leaks at exit. They
+// do not grow with the number of documents rendered, so they are suppressed here for every program
+// that draws PDF pages.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
