@@ -1,1 +1,9 @@
-set(CORVANE_INTESTACY_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Placeholder.cpp)
+# The Chapter 4 engine: result records, interlock, sweep, allocator, branches, engine, validator.
+set(CORVANE_INTESTACY_ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DistributionResult.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SurvivorshipSweep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StirpesAllocator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BranchEvaluators.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IntestacyEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValidationError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SurvivorsValidator.cpp)
