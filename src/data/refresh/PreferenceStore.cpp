@@ -1,0 +1,120 @@
+#include "data/refresh/PreferenceStore.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include "data/FileIO.hpp"
+#include "domain/json/Json.hpp"
+
+namespace corvane {
+
+namespace {
+
+// One read-modify-write of a settings file at a time in this process.
+std::mutex& settingsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path userConfigDirectory() {
+    // The XDG base directory rules: only an absolute XDG_CONFIG_HOME counts.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+            home = entry->pw_dir;
+    }
+    if (home != nullptr && home[0] == '/') return std::filesystem::path(home) / ".config";
+    std::error_code ec;
+    auto tmp = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : tmp;
+}
+
+void copyValue(json::Writer& w, const json::Value& v) {
+    switch (v.kind) {
+        case json::Kind::null: w.null(); break;
+        case json::Kind::boolean: w.boolean(v.boolean); break;
+        case json::Kind::number: w.rawNumber(v.textView()); break;
+        case json::Kind::string: w.string(v.textView()); break;
+        case json::Kind::array:
+            w.beginArray();
+            for (std::uint32_t i = 0; i < v.size; ++i) copyValue(w, v.items[i]);
+            w.endArray();
+            break;
+        case json::Kind::object:
+            w.beginObject();
+            for (std::uint32_t i = 0; i < v.size; ++i) {
+                w.key(v.members[i].key);
+                copyValue(w, v.members[i].value);
+            }
+            w.endObject();
+            break;
+    }
+}
+
+}  // namespace
+
+std::filesystem::path PreferenceStore::standardFile() {
+    return userConfigDirectory() / folderName / fileName;
+}
+
+std::optional<Instant> PreferenceStore::instant(std::string_view key) const {
+    try {
+        std::string text;
+        {
+            const std::lock_guard lock(settingsMutex());
+            text = readWholeFile(file_);
+        }
+        const auto document = json::Document::parse(text);
+        const json::Value& root = document.root();
+        if (root.kind != json::Kind::object) return std::nullopt;
+        // As when decoding records: the last member with the key counts.
+        for (std::uint32_t i = root.size; i > 0; --i) {
+            const json::Member& member = root.members[i - 1];
+            if (member.key != key) continue;
+            if (member.value.kind != json::Kind::string) return std::nullopt;
+            return parseISO8601(member.value.textView());
+        }
+        return std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void PreferenceStore::setInstant(std::string_view key, Instant value) const {
+    const std::lock_guard lock(settingsMutex());
+    json::Writer w(true);
+    w.beginObject();
+    try {
+        const std::string text = readWholeFile(file_);
+        const auto document = json::Document::parse(text);
+        const json::Value& root = document.root();
+        if (root.kind == json::Kind::object) {
+            for (std::uint32_t i = 0; i < root.size; ++i) {
+                if (root.members[i].key == key) continue;
+                w.key(root.members[i].key);
+                copyValue(w, root.members[i].value);
+            }
+        }
+    } catch (const std::system_error&) {
+        // No settings yet, or none readable: start afresh.
+    } catch (const json::DecodingError&) {
+        // Not JSON: replaced by a fresh object.
+    }
+    w.key(key);
+    w.string(formatISO8601(value));
+    w.endObject();
+    std::string bytes = w.take();
+    bytes.push_back('\n');
+
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    writeFileAtomically(file_, bytes);
+}
+
+}  // namespace corvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "domain/Instant.hpp"
+
+namespace corvane {
+
+// The user's preferences: one small JSON object in a settings file, keyed by text. The program
+// keeps only the time of the last data refresh there; keys it does not know are kept as they
+// are when it writes. Every write replaces the file atomically.
+class PreferenceStore {
+public:
+    // The application's reverse-DNS identifier, the prefix of its preference keys.
+    static constexpr std::string_view applicationIdentifier = "au.com.corvane.calculator";
+    static constexpr std::string_view folderName = "CorvaneCalculator";
+    static constexpr std::string_view fileName = "preferences.json";
+
+    explicit PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+    // $XDG_CONFIG_HOME (else ~/.config, else the temporary directory) + "CorvaneCalculator" +
+    // "preferences.json". Computed on every call; nothing is created.
+    static std::filesystem::path standardFile();
+    static PreferenceStore standard() { return PreferenceStore(standardFile()); }
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // The date-time stored under `key` (ISO 8601 text). No value when the file or the key is
+    // missing, or when the file or the value cannot be read as one: a foreign value counts as
+    // never set. Never throws.
+    std::optional<Instant> instant(std::string_view key) const;
+
+    // Stores `value` under `key`, creating the folder when needed. A settings file that is not a
+    // JSON object is replaced. Throws std::system_error when the file cannot be written.
+    void setInstant(std::string_view key, Instant value) const;
+
+private:
+    std::filesystem::path file_;
+};
+
+}  // namespace corvane
