@@ -3,6 +3,9 @@
 #include <chrono>
 #include <system_error>
 
+#include "data/FileIO.hpp"
+#include "pdf/PdfPage.hpp"
+
 namespace corvane::cli {
 
 std::optional<Instant> instantOption(const Arguments& args, std::string_view name) {
@@ -37,6 +40,21 @@ DataBundle bundleFrom(const Arguments& args) {
 
 void printLine(std::ostream& out, std::string_view text) {
     out << text << '\n';
+}
+
+void savePdf(const std::string& path, const std::function<std::string()>& render) {
+    if (path.empty()) throw ExitError(1, "Couldn't save PDF: no file name given to --pdf");
+    std::string bytes;
+    try {
+        bytes = render();
+    } catch (const PdfRenderError& error) {
+        throw ExitError(1, "Couldn't save PDF to " + path + ": " + error.what());
+    }
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const std::system_error& error) {
+        throw ExitError(1, "Couldn't save PDF: " + std::string(error.what()));
+    }
 }
 
 }  // namespace corvane::cli

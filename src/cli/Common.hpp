@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,6 +24,11 @@ DataBundle bundleFrom(const Arguments& args);
 
 // Writes `text` to `out` with a trailing line break.
 void printLine(std::ostream& out, std::string_view text);
+
+// --pdf FILE: renders the document and writes it atomically to `path` (a temporary file in the
+// same folder, then a rename). Any failure leaves no file behind and fails with status 1 and a
+// message naming the file.
+void savePdf(const std::string& path, const std::function<std::string()>& render);
 
 }  // namespace corvane::cli
 

@@ -10,6 +10,7 @@
 #include "data/FeeScheduleRegistry.hpp"
 #include "domain/Calendar.hpp"
 #include "domain/json/Json.hpp"
+#include "pdf/QuotePDFRenderer.hpp"
 
 namespace corvane::cli {
 
@@ -84,6 +85,7 @@ int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream&
     } else {
         printQuote(out, quote);
     }
+    if (const auto pdf = parsed.value("pdf")) savePdf(*pdf, [&] { return QuotePDFRenderer().render(quote); });
     return 0;
 }
 

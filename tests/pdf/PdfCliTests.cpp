@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PdfTextLayer.hpp"
+#include "cli/Commands.hpp"
+#include "data/FileIO.hpp"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome corvane(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string bundle = std::string("--bundle=") + CORVANE_TEST_BUNDLE_DIR;
+
+// A fresh empty folder for one test.
+class PdfOption : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::path(::testing::TempDir()) / ("corvane-pdf-cli-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(PdfOption, QuoteWritesTheOnePageEstimateBesideItsPrintedResult) {
+    const auto target = folder_ / "quote.pdf";
+    const auto r = corvane({"quote", "1234567.89", "--matter", "Estate of A. Smith", "--now", "2025-09-01T01:00:00Z",
+                            "--pdf", target.string(), bundle});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("$9,000.32"), std::string::npos) << r.out;
+    EXPECT_EQ(entries(), std::vector<std::string>{"quote.pdf"});
+
+    const testing::PdfFile file("cli-quote", readWholeFile(target));
+    EXPECT_NE(file.info().find("Pages:           1\n"), std::string::npos);
+    const std::string text = std::regex_replace(file.text(), std::regex(" +"), " ");
+    for (const char* line : {"Probate Cost Estimate", "Estate of A. Smith", "Estate value: $1,234,567.89",
+                             "Professional fee $5,859.38", "GST (10%) $585.94", "Total $9,000.32"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
+}
+
+TEST_F(PdfOption, QuoteReplacesAnExistingFileWhole) {
+    const auto target = folder_ / "quote.pdf";
+    writeFileAtomically(target, std::string(200000, 'x'));
+    const auto r =
+        corvane({"quote", "500500", "--no-gst", "--json", "--now", "2025-09-01", "--pdf=" + target.string(), bundle});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string bytes = readWholeFile(target);
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(bytes.find("xxxx"), std::string::npos);
+    EXPECT_EQ(entries(), std::vector<std::string>{"quote.pdf"});
+}
+
+TEST_F(PdfOption, AFileThatCannotBeWrittenFailsWithStatusOneAndLeavesNothingBehind) {
+    fs::create_directories(folder_ / "taken.pdf");
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {(folder_ / "missing" / "quote.pdf").string(), "Couldn't save PDF: Cannot write " +
+                                                           (folder_ / "missing" / "quote.pdf").string() +
+                                                           ": No such file or directory\n"},
+        {(folder_ / "taken.pdf").string(),
+         "Couldn't save PDF: Cannot write " + (folder_ / "taken.pdf").string() + ": Is a directory\n"},
+        {"", "Couldn't save PDF: no file name given to --pdf\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = corvane({"quote", "500500", "--now", "2025-09-01", "--pdf=" + c.path, bundle});
+        EXPECT_EQ(r.status, 1) << c.path;
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_NE(r.out.find("Total"), std::string::npos) << "the result is still printed";
+        // No temporary file and no partial document.
+        EXPECT_EQ(entries(), std::vector<std::string>{"taken.pdf"});
+        EXPECT_TRUE(fs::is_empty(folder_ / "taken.pdf"));
+    }
+}
+
+}  // namespace
+}  // namespace corvane
