@@ -1,21 +1,20 @@
 #include "domain/Jurisdiction.hpp"
 
+#include "domain/CaseCoding.hpp"
 #include "domain/json/Json.hpp"
 
 namespace corvane {
 
+namespace {
+constexpr std::array<std::pair<Jurisdiction, std::string_view>, 1> jurisdictionTexts{{{Jurisdiction::nsw, "NSW"}}};
+}  // namespace
+
 std::string_view rawValue(Jurisdiction j) {
-    switch (j) {
-        case Jurisdiction::nsw: return "NSW";
-    }
-    return "NSW";
+    return enumerationText(jurisdictionTexts, j);
 }
 
 std::optional<Jurisdiction> jurisdictionFromRawValue(std::string_view text) {
-    for (Jurisdiction j : allJurisdictions) {
-        if (rawValue(j) == text) return j;
-    }
-    return std::nullopt;
+    return enumerationFromText(jurisdictionTexts, text);
 }
 
 std::string_view displayName(Jurisdiction j) {
@@ -33,10 +32,7 @@ const TimeZone& timeZone(Jurisdiction j) {
 }
 
 Jurisdiction JsonCoding<Jurisdiction>::decode(const json::Node& node) {
-    const std::string_view text = node.string();
-    auto j = jurisdictionFromRawValue(text);
-    if (!j) node.fail("Cannot initialize Jurisdiction from invalid String value " + std::string(text));
-    return *j;
+    return decodeTextEnumeration(node, jurisdictionTexts, "Jurisdiction");
 }
 
 void JsonCoding<Jurisdiction>::encode(json::Writer& writer, Jurisdiction value) {

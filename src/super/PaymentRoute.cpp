@@ -2,23 +2,24 @@
 
 #include <string>
 
+#include "domain/CaseCoding.hpp"
 #include "domain/json/Json.hpp"
 
 namespace corvane {
 
+namespace {
+constexpr std::array<std::pair<PaymentRoute, std::string_view>, 2> routeTexts{{
+    {PaymentRoute::directToBeneficiary, "directToBeneficiary"},
+    {PaymentRoute::viaEstate, "viaEstate"},
+}};
+}  // namespace
+
 std::string_view rawValue(PaymentRoute r) {
-    switch (r) {
-        case PaymentRoute::directToBeneficiary: return "directToBeneficiary";
-        case PaymentRoute::viaEstate: return "viaEstate";
-    }
-    return {};
+    return enumerationText(routeTexts, r);
 }
 
 std::optional<PaymentRoute> paymentRouteFromRawValue(std::string_view text) {
-    for (PaymentRoute r : allPaymentRoutes) {
-        if (rawValue(r) == text) return r;
-    }
-    return std::nullopt;
+    return enumerationFromText(routeTexts, text);
 }
 
 std::string_view displayLabel(PaymentRoute r) {
@@ -38,10 +39,7 @@ std::string_view shortLabel(PaymentRoute r) {
 }
 
 PaymentRoute JsonCoding<PaymentRoute>::decode(const json::Node& node) {
-    const std::string_view text = node.string();
-    auto r = paymentRouteFromRawValue(text);
-    if (!r) node.fail("Cannot initialize PaymentRoute from invalid String value " + std::string(text));
-    return *r;
+    return decodeTextEnumeration(node, routeTexts, "PaymentRoute");
 }
 
 void JsonCoding<PaymentRoute>::encode(json::Writer& writer, PaymentRoute value) {

@@ -2,26 +2,27 @@
 
 #include <string>
 
+#include "domain/CaseCoding.hpp"
 #include "domain/json/Json.hpp"
 
 namespace corvane {
 
+namespace {
+constexpr std::array<std::pair<RecipientClassification, std::string_view>, 5> recipientTexts{{
+    {RecipientClassification::spouse, "spouse"},
+    {RecipientClassification::childUnder18, "childUnder18"},
+    {RecipientClassification::otherDeathBenefitsDependant, "otherDeathBenefitsDependant"},
+    {RecipientClassification::adultIndependentChild, "adultIndependentChild"},
+    {RecipientClassification::otherNonDependant, "otherNonDependant"},
+}};
+}  // namespace
+
 std::string_view rawValue(RecipientClassification r) {
-    switch (r) {
-        case RecipientClassification::spouse: return "spouse";
-        case RecipientClassification::childUnder18: return "childUnder18";
-        case RecipientClassification::otherDeathBenefitsDependant: return "otherDeathBenefitsDependant";
-        case RecipientClassification::adultIndependentChild: return "adultIndependentChild";
-        case RecipientClassification::otherNonDependant: return "otherNonDependant";
-    }
-    return {};
+    return enumerationText(recipientTexts, r);
 }
 
 std::optional<RecipientClassification> recipientClassificationFromRawValue(std::string_view text) {
-    for (RecipientClassification r : allRecipientClassifications) {
-        if (rawValue(r) == text) return r;
-    }
-    return std::nullopt;
+    return enumerationFromText(recipientTexts, text);
 }
 
 std::string_view displayLabel(RecipientClassification r) {
@@ -72,10 +73,7 @@ bool isTaxDependant(RecipientClassification r) {
 }
 
 RecipientClassification JsonCoding<RecipientClassification>::decode(const json::Node& node) {
-    const std::string_view text = node.string();
-    auto r = recipientClassificationFromRawValue(text);
-    if (!r) node.fail("Cannot initialize RecipientClassification from invalid String value " + std::string(text));
-    return *r;
+    return decodeTextEnumeration(node, recipientTexts, "RecipientClassification");
 }
 
 void JsonCoding<RecipientClassification>::encode(json::Writer& writer, RecipientClassification value) {
