@@ -5,6 +5,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PdfTextLayer.hpp"
@@ -285,6 +286,24 @@ TEST(DistributionPdfLayout, TooLongForThePageRunsOnBelowTheMarginOnOnePage) {
     EXPECT_NEAR(rendered.layout.texts.back().top, 56, exact);
     const PdfFile file("long", rendered.pdf);
     EXPECT_NE(file.info().find("Pages:           1\n"), std::string::npos);
+}
+
+TEST(DistributionPdfDocument, RendersTheSamePageOnSeveralThreadsAtOnce) {
+    const Distribution d = spouseAndIssue();
+    const auto reference = render(d);
+    std::vector<RenderedPage> pages(4);
+    std::vector<std::thread> threads;
+    for (auto& page : pages) threads.emplace_back([&page, &d] { page = render(d); });
+    for (auto& t : threads) t.join();
+    for (const auto& page : pages) {
+        ASSERT_EQ(page.layout.texts.size(), reference.layout.texts.size());
+        for (std::size_t i = 0; i < page.layout.texts.size(); ++i) {
+            EXPECT_EQ(page.layout.texts[i].text, reference.layout.texts[i].text);
+            EXPECT_EQ(page.layout.texts[i].top, reference.layout.texts[i].top);
+            EXPECT_EQ(page.layout.texts[i].height, reference.layout.texts[i].height);
+        }
+        EXPECT_EQ(page.pdf.rfind("%PDF-", 0), 0u);
+    }
 }
 
 }  // namespace
