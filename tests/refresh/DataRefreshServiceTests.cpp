@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempHome.hpp"
 #include "TestServer.hpp"
 #include "data/DataCachePaths.hpp"
 #include "data/FileIO.hpp"
@@ -47,33 +47,6 @@ private:
 
 class DataRefreshServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-refresh-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        remember("XDG_DATA_HOME");
-        remember("XDG_CONFIG_HOME");
-        ::setenv("XDG_DATA_HOME", (root_ / "share").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    }
-
-    void TearDown() override {
-        for (const auto& [name, value] : savedEnvironment_) {
-            if (value) {
-                ::setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                ::unsetenv(name.c_str());
-            }
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    void remember(const std::string& name) {
-        const char* value = std::getenv(name.c_str());
-        savedEnvironment_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-
     std::unique_ptr<DataRefreshService> makeService(HttpClient client = HttpClient(5s),
                                                     DataRefreshService::ContentChecks checks = {}) {
         return std::make_unique<DataRefreshService>(server_.url(cpiPath), server_.url(rbaPath),
@@ -113,9 +86,9 @@ protected:
 
     const Instant start_ = instantFromUTCDate(2025, 3, 1) + std::chrono::hours(10);
     TestClock clock_{start_};
+    testing::TempHome home_;
+    const std::filesystem::path root_ = home_.root();
     TestServer server_;
-    std::filesystem::path root_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment_;
 };
 
 TEST_F(DataRefreshServiceTest, RefreshesOnlyOnceTheIntervalHasPassedUnlessForced) {

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempHome.hpp"
+#include "TestServer.hpp"
+#include "cli/Commands.hpp"
+#include "data/DataBundle.hpp"
+#include "data/DataCachePaths.hpp"
+#include "data/FileIO.hpp"
+#include "data/refresh/DataEndpoint.hpp"
+#include "data/refresh/DataRefreshService.hpp"
+#include "domain/json/Json.hpp"
+#include "intestacy/CPIIndexStore.hpp"
+#include "intestacy/LegacyInterestRateProvider.hpp"
+
+namespace corvane {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome corvane(std::vector<std::string> args) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::filesystem::path shippedBundle = CORVANE_TEST_BUNDLE_DIR;
+const std::string bundleOption = "--bundle=" + shippedBundle.string();
+
+// The shipped file with another edition number.
+std::string shippedWithVersion(const char* resource, std::int64_t version) {
+    std::string text = readWholeFile(shippedBundle / (std::string(resource) + ".json"));
+    const std::string shipped = "\"dataVersion\": 1,";
+    const auto at = text.find(shipped);
+    if (at == std::string::npos) throw std::runtime_error("the shipped file's dataVersion is not 1");
+    return text.replace(at, shipped.size(), "\"dataVersion\": " + std::to_string(version) + ",");
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+struct SeriesView {
+    std::string inUse;
+    std::int64_t dataVersion = -1;
+    bool cachedError = false;
+};
+
+SeriesView seriesOf(const std::string& statusJSON, std::string_view key) {
+    const auto document = json::Document::parse(statusJSON);
+    const json::Node root(document.root(), nullptr, json::DateRule::iso8601);
+    return root.object().withField(key, [](const json::Node& series) {
+        const auto o = series.object();
+        SeriesView view;
+        view.inUse = o.field<std::string>("inUse");
+        view.dataVersion = o.optionalField<std::int64_t>("dataVersion").value_or(-1);
+        view.cachedError = o.withField("cached", [](const json::Node& c) { return c.object().has("error"); });
+        return view;
+    });
+}
+
+TEST(CorvaneDataStatus, ReportsTheFileTheDataPackWouldLoad) {
+    struct Row {
+        const char* name;
+        std::optional<std::string> cachedCPI;
+        std::string inUse;
+        std::int64_t version;
+        bool damaged;
+    };
+    const Row rows[] = {
+        {"no cached copy", std::nullopt, "shipped", 1, false},
+        {"cached at the shipped edition", shippedWithVersion("nsw.cpi-quarterly", 1), "cached", 1, false},
+        {"cached newer", shippedWithVersion("nsw.cpi-quarterly", 4), "cached", 4, false},
+        {"cached older", shippedWithVersion("nsw.cpi-quarterly", 0), "shipped", 1, false},
+        {"cached damaged", R"({"dataVersion": 9, "entries": [)", "shipped", 1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing::TempHome home;
+        if (row.cachedCPI) writeText(DataCachePaths::cachedCPIFile(), *row.cachedCPI);
+
+        const auto r = corvane({"data", "status", "--json", bundleOption});
+
+        ASSERT_EQ(r.status, 0) << r.err;
+        const SeriesView cpi = seriesOf(r.out, "cpi");
+        EXPECT_EQ(cpi.inUse, row.inUse);
+        EXPECT_EQ(cpi.dataVersion, row.version);
+        EXPECT_EQ(cpi.cachedError, row.damaged);
+        // The same answer as the loader itself.
+        EXPECT_EQ(CPIIndexStore::cachedOrBundled(DataBundle(shippedBundle)).dataVersion, row.version);
+        EXPECT_EQ(seriesOf(r.out, "rba").inUse, "shipped");
+    }
+}
+
+TEST(CorvaneDataStatus, NamesTheCacheDirectoryAndTheLastRefresh) {
+    testing::TempHome home;
+    auto r = corvane({"data", "status", bundleOption});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Cache directory:   " + DataCachePaths::cacheDirectory().string()), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Last refresh:      never"), std::string::npos) << r.out;
+
+    PreferenceStore::standard().setInstant(DataRefreshService::lastRefreshKey, instantFromUTCDate(2025, 3, 1));
+    r = corvane({"data", "status", "--json", bundleOption});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("lastRefreshAt": "2025-03-01T00:00:00Z")"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"("nextRefreshFrom": "2025-03-08T00:00:00Z")"), std::string::npos) << r.out;
+}
+
+TEST(CorvaneDataStatus, FailsWhenAShippedFileIsMissing) {
+    testing::TempHome home;
+    const auto bundle = home.root() / "bundle";
+    std::filesystem::create_directories(bundle);
+    std::filesystem::copy_file(shippedBundle / "nsw.cpi-quarterly.json", bundle / "nsw.cpi-quarterly.json");
+    writeText(DataCachePaths::cachedRBAFile(), shippedWithVersion("nsw.rba-cash-rate", 3));
+
+    const auto r = corvane({"data", "status", "--json", "--bundle", bundle.string()});
+
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(seriesOf(r.out, "rba").inUse, "unavailable");  // a cached copy does not stand in
+    EXPECT_NE(r.err.find("Cash-rate table"), std::string::npos) << r.err;
+}
+
+TEST(CorvaneDataRefresh, FetchesANewerSeriesAndKeepsItAgainstADamagedOne) {
+    testing::TempHome home;
+    testing::TestServer server;
+    home.set(std::string(DataEndpoint::environmentVariable), server.base());
+    const std::string cpiPath(DataEndpoint::cpiPath);
+    const std::string rbaPath(DataEndpoint::rbaPath);
+    const std::string newer = shippedWithVersion("nsw.cpi-quarterly", 2);
+    server.serve(cpiPath, 200, newer);
+    server.serve(rbaPath, 500, "");
+
+    auto r = corvane({"data", "refresh", "--force"});
+    EXPECT_EQ(r.status, 1);  // the cash-rate table could not be fetched
+    EXPECT_NE(r.out.find("CPI series:        updated to dataVersion 2"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Cash-rate table not refreshed"), std::string::npos) << r.err;
+    EXPECT_EQ(readWholeFile(DataCachePaths::cachedCPIFile()), newer);
+
+    r = corvane({"data", "status", "--json", bundleOption});
+    EXPECT_EQ(seriesOf(r.out, "cpi").inUse, "cached");
+    EXPECT_EQ(seriesOf(r.out, "cpi").dataVersion, 2);
+
+    // Edition 3 with a value the loaders refuse (a JSON number): the good copy stays.
+    std::string damaged = shippedWithVersion("nsw.cpi-quarterly", 3);
+    const auto firstValue = damaged.find("\"value\": \"");
+    damaged.replace(firstValue, std::string("\"value\": \"").size(), "\"value\": 1");
+    damaged.erase(damaged.find('"', firstValue + 9), 1);
+    ASSERT_THROW(json::decode<CPIIndexStore>(damaged, json::DateRule::fullDate), json::DecodingError);
+    server.serve(cpiPath, 200, damaged);
+    server.serve(rbaPath, 200, shippedWithVersion("nsw.rba-cash-rate", 1));
+
+    r = corvane({"data", "refresh", "--force"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("CPI series:        unchanged"), std::string::npos) << r.out;
+    EXPECT_EQ(readWholeFile(DataCachePaths::cachedCPIFile()), newer);
+
+    // Within the interval and not forced: nothing is fetched.
+    const int hits = server.totalHits();
+    r = corvane({"data", "refresh"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Not refreshed"), std::string::npos) << r.out;
+    EXPECT_EQ(server.totalHits(), hits);
+}
+
+TEST(CorvaneDataRefresh, RefusesAnEndpointThatIsNotSecure) {
+    testing::TempHome home;
+    home.set(std::string(DataEndpoint::environmentVariable), "http://data.corvane.example");
+    const auto r = corvane({"data", "refresh", "--force"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("CORVANE_DATA_ENDPOINT"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(DataCachePaths::cacheDirectory()));
+}
+
+TEST(CorvaneData, RejectsAMissingOrUnknownSubcommand) {
+    EXPECT_EQ(corvane({"data"}).status, 2);
+    EXPECT_EQ(corvane({"data", "update"}).status, 2);
+    EXPECT_EQ(corvane({"data", "refresh", "--json"}).status, 2);
+}
+
+}  // namespace
+}  // namespace corvane
