@@ -268,12 +268,7 @@ int runSingle(const Arguments& args, std::istream& in, std::ostream& out, std::o
             err << text::noPdfForOutcome << '\n';
             return 1;
         }
-        try {
-            writeFileAtomically(*pdfPath, DistributionPDFRenderer{}.render(*distribution));
-        } catch (const std::exception& error) {
-            err << "Unable to write the PDF document " << *pdfPath << ": " << error.what() << '\n';
-            return 1;
-        }
+        savePdf(*pdfPath, [&] { return DistributionPDFRenderer{}.render(*distribution); });
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -33,6 +35,10 @@ Outcome corvane(std::vector<std::string> args, const std::string& input = "") {
 
 const std::string bundle = std::string("--bundle=") + CORVANE_TEST_BUNDLE_DIR;
 
+std::string example(const char* name) {
+    return (fs::path(CORVANE_TEST_BUNDLE_DIR).parent_path().parent_path() / "examples" / name).string();
+}
+
 // A fresh empty folder for one test.
 class PdfOption : public ::testing::Test {
 protected:
@@ -40,9 +46,21 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = fs::path(::testing::TempDir()) / ("corvane-pdf-cli-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        fs::create_directories(folder_ / "out");
+        // The intestacy data pack comes from the shipped data, never from this machine's cache.
+        fs::create_directories(folder_ / "xdg");
+        if (const char* old = std::getenv("XDG_DATA_HOME")) oldXdg_ = old;
+        setenv("XDG_DATA_HOME", (folder_ / "xdg").c_str(), 1);
+        folder_ /= "out";
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        if (oldXdg_) {
+            setenv("XDG_DATA_HOME", oldXdg_->c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        fs::remove_all(folder_.parent_path());
+    }
 
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
@@ -52,6 +70,7 @@ protected:
     }
 
     fs::path folder_;
+    std::optional<std::string> oldXdg_;
 };
 
 TEST_F(PdfOption, QuoteWritesTheOnePageEstimateBesideItsPrintedResult) {
@@ -107,6 +126,35 @@ TEST_F(PdfOption, AFileThatCannotBeWrittenFailsWithStatusOneAndLeavesNothingBehi
         EXPECT_EQ(entries(), std::vector<std::string>{"taken.pdf"});
         EXPECT_TRUE(fs::is_empty(folder_ / "taken.pdf"));
     }
+}
+
+TEST_F(PdfOption, IntestacyWritesTheComputedDistribution) {
+    const auto target = folder_ / "distribution.pdf";
+    const auto r = corvane({"intestacy", example("bona-vacantia.json"), "--now", "2025-06-30T00:00:00Z", "--pdf",
+                            target.string(), bundle});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(entries(), std::vector<std::string>{"distribution.pdf"});
+
+    const testing::PdfFile file("cli-distribution", readWholeFile(target));
+    EXPECT_NE(file.info().find("Pages:           1\n"), std::string::npos);
+    const std::string text = std::regex_replace(file.text(), std::regex(" +"), " ");
+    for (const char* line :
+         {"Intestacy Distribution Estimate", "Net intestate estate: $212,480.00",
+          "State of New South Wales — $212,480.00", "• Bona vacantia (s 136) — $212,480.00",
+          "s 137 — Crown may waive its bona vacantia interest", "CPI: n/a; RBA cash rate 0% → interest 0% (year 0)"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
+}
+
+TEST_F(PdfOption, IntestacyPdfThatCannotBeWrittenFailsAfterPrintingTheResult) {
+    const auto target = folder_ / "missing" / "distribution.pdf";
+    const auto r = corvane({"intestacy", example("bona-vacantia.json"), "--now", "2025-06-30T00:00:00Z", "--pdf",
+                            target.string(), bundle});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Couldn't save PDF: Cannot write " + target.string() + ": No such file or directory\n");
+    EXPECT_NE(r.out.find("State of New South Wales"), std::string::npos) << r.out;
+    EXPECT_TRUE(entries().empty());
 }
 
 }  // namespace
