@@ -22,7 +22,6 @@ constexpr std::string_view disclaimer =
     "legal advice.";
 
 void printQuote(std::ostream& out, const Quote& quote) {
-    const TimeZone& zone = timeZone(quote.input.jurisdiction);
     printLine(out, "Probate cost estimate \u2014 " + std::string(displayName(quote.input.jurisdiction)));
     if (quote.input.matterReference) printLine(out, "Matter reference: " + *quote.input.matterReference);
     printLine(out, lineItem("Estate value", quote.input.grossValue.formattedAUD()));
@@ -37,10 +36,12 @@ void printQuote(std::ostream& out, const Quote& quote) {
     for (const ScheduleRef* ref : {&quote.citations.professionalSchedule, &quote.citations.filingSchedule}) {
         printLine(out, wrapText(ref->sourceCitation, 78, "  "));
         printLine(out, "    " + ref->sourceUrl);
-        printLine(out, "    in force from " + TimeZone::sydney().longDate(ref->effectiveFrom));
+        // Schedules take effect on days of the jurisdiction.
+        printLine(out, "    in force from " + timeZone(quote.input.jurisdiction).longDate(ref->effectiveFrom));
     }
     printLine(out, "");
-    printLine(out, "Calculated " + zone.longDate(quote.calculatedAt));
+    // As on the PDF: the day of the calculation in the user's own time zone.
+    printLine(out, "Calculated " + TimeZone::local().longDate(quote.calculatedAt));
     printLine(out, wrapText(disclaimer));
 }
 
