@@ -2,7 +2,7 @@
 # Sets up the machine, builds everything and runs every test.
 #   scripts/test.sh                  the normal build (build/)
 #   scripts/test.sh --sanitize       AddressSanitizer + UBSan (build-asan/)
-#   scripts/test.sh --tsan           ThreadSanitizer, on the tests that use threads (build-tsan/)
+#   scripts/test.sh --tsan           ThreadSanitizer, on the programs that run threads (build-tsan/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,8 @@ bash scripts/setup.sh
 mode="${1:-}"
 build_dir=build
 cmake_args=(-DCMAKE_BUILD_TYPE=Release)
-ctest_args=()
+# Under ThreadSanitizer only the programs that start threads are built and run.
+tsan_programs=(tests/refresh/corvane_refresh_tests tests/cli/corvane_intestacy_cli_tests)
 case "$mode" in
   "") ;;
   --sanitize)
@@ -23,12 +24,19 @@ case "$mode" in
   --tsan)
     build_dir=build-tsan
     cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TSAN=ON -DCORVANE_BUILD_BENCHMARKS=OFF)
-    ctest_args=(-L threads)
     export TSAN_OPTIONS=halt_on_error=1
     ;;
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 
 cmake -S . -B "$build_dir" -G Ninja "${cmake_args[@]}"
+if [ "$mode" = "--tsan" ]; then
+  cmake --build "$build_dir" --target corvane_data_bundle $(for p in "${tsan_programs[@]}"; do basename "$p"; done)
+  for p in "${tsan_programs[@]}"; do
+    echo "== $p (ThreadSanitizer)"
+    "$build_dir/$p"
+  done
+  exit 0
+fi
 cmake --build "$build_dir"
-ctest --test-dir "$build_dir" --output-on-failure -j2 "${ctest_args[@]}"
+ctest --test-dir "$build_dir" --output-on-failure -j2
