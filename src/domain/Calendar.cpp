@@ -7,13 +7,10 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace corvane {
-
-struct TimeZone::Impl {
-    std::unique_ptr<icu::TimeZone> zone;
-};
 
 namespace {
 
@@ -35,6 +32,21 @@ std::unique_ptr<icu::Calendar> makeCalendar(const icu::TimeZone& zone) {
 }
 
 }  // namespace
+
+struct TimeZone::Impl {
+    std::unique_ptr<icu::TimeZone> zone;
+
+    // A fresh calendar on the zone. Building one (locale week data, Gregorian change) costs far
+    // more than copying it, so the first is kept and the rest are clones of it.
+    std::unique_ptr<icu::Calendar> calendar() const {
+        std::call_once(prototypeMade_, [this] { prototype_ = makeCalendar(*zone); });
+        return std::unique_ptr<icu::Calendar>(prototype_->clone());
+    }
+
+private:
+    mutable std::once_flag prototypeMade_;
+    mutable std::unique_ptr<icu::Calendar> prototype_;
+};
 
 TimeZone TimeZone::named(std::string_view ianaName) {
     const auto id =
@@ -80,7 +92,7 @@ CivilDate TimeZone::civilDate(Instant instant) const {
 }
 
 Instant TimeZone::startOfDay(Instant instant) const {
-    auto calendar = makeCalendar(*impl_->zone);
+    auto calendar = impl_->calendar();
     UErrorCode status = U_ZERO_ERROR;
     calendar->setTime(toUDate(instant), status);
     calendar->set(UCAL_HOUR_OF_DAY, 0);
@@ -93,7 +105,7 @@ Instant TimeZone::startOfDay(Instant instant) const {
 }
 
 std::optional<Instant> TimeZone::addingYears(Instant instant, int years) const {
-    auto calendar = makeCalendar(*impl_->zone);
+    auto calendar = impl_->calendar();
     UErrorCode status = U_ZERO_ERROR;
     calendar->setTime(toUDate(instant), status);
     calendar->add(UCAL_YEAR, years, status);
