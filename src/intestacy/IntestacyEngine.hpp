@@ -21,7 +21,8 @@ namespace corvane {
 // Expects survivors the validator has passed. Never throws: a failure to obtain the statutory
 // legacy or its interest rate is a `refused` result. `asOf` is the valuation date to which
 // legacy interest runs; `now` is the clock time recorded as `calculatedAt`; `calendar` is the
-// user's current calendar (the overloads without it take the process's local time zone).
+// user's current calendar (the overloads without it look up the process's local time zone on
+// every call; a caller running many matters passes one calendar and saves that cost).
 struct IntestacyEngine {
     DistributionResult distribute(const Survivors& survivors, const IntestacyDataPack& data, Instant asOf, Instant now,
                                   const TimeZone& calendar) const;

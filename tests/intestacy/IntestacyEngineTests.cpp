@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "IntestacyTestSupport.hpp"
 #include "intestacy/BranchEvaluators.hpp"
 #include "intestacy/IndigenousInterlock.hpp"
@@ -281,6 +283,27 @@ TEST(IntestacyEngine, UsesTheProcessCalendarWhenNoneIsGiven) {
     s.parents.mother = parentSurvival(1);
     const DistributionResult r = IntestacyEngine{}.distribute(s, testDataPack(), asOf, now);
     EXPECT_EQ(r, distribute(s));
+}
+
+TEST(IntestacyEngine, GivesTheSameAnswerFromManyThreadsSharingOneCalendar) {
+    Survivors s = family("1450000");
+    s.spouses = {spouse(1)};
+    s.issue = {alive(2, ofOther()), predeceased(3, {alive(4), alive(5)}, ofSpouse(1))};
+    const IntestacyDataPack data = testDataPack();
+    const Instant later = at("2025-06-30T00:00:00Z");
+    const DistributionResult expected = IntestacyEngine{}.distribute(s, data, later, now, sydney());
+    const TimeZone shared = TimeZone::named("Australia/Sydney");  // its calendar is first built under contention
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < mismatches.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                if (IntestacyEngine{}.distribute(s, data, later, now, shared) != expected) ++mismatches[t];
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
 }  // namespace
