@@ -30,7 +30,8 @@ TEST(MoneyJson, DecodesOnlyPlainDecimalStringsAndNamesTheOffendingText) {
 
     const char* refused[] = {"+5", "5.", ".5", "1,000", "1e3", " 5", "", "5 ", "--1", "١٢"};
     for (const char* text : refused) {
-        const std::string document = "\"" + std::string(text) + "\"";
+        std::string document = "\"";
+        document.append(text).append("\"");
         EXPECT_EQ(decodingMessage(document), "Money: '" + std::string(text) + "' is not a valid decimal") << text;
     }
 }
