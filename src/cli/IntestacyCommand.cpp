@@ -304,43 +304,65 @@ std::string errorLine(const std::string& message) {
     return w.take();
 }
 
-// Lines are taken in chunks: read in order, computed on every core, written in order.
+// Lines are taken in chunks, computed on every core and written in input order. While the
+// helper threads compute one chunk, this thread writes the chunk before it and reads the one
+// after it, then joins the computation.
 constexpr std::size_t linesPerWorker = 256;
 
 unsigned workerCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
 }
 
-void processChunk(const std::vector<std::string>& lines, std::vector<std::string>& outputs, const Session& session,
-                  unsigned workers) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
+struct Chunk {
+    std::vector<std::string> lines;
+    std::vector<std::string> outputs;
+    bool full = false;  // as many lines as asked for: the input may go on
+};
+
+void readChunk(std::istream& input, Chunk& chunk, std::size_t size) {
+    chunk.lines.resize(size);
+    std::size_t count = 0;
+    while (count < size && std::getline(input, chunk.lines[count])) ++count;
+    chunk.lines.resize(count);
+    chunk.outputs.assign(count, std::string());
+    chunk.full = count == size;
+}
+
+void writeChunk(std::ostream& out, const Chunk& chunk) {
+    for (const auto& output : chunk.outputs) {
+        out.write(output.data(), static_cast<std::streamsize>(output.size()));
+        out.put('\n');
+    }
+}
+
+// Hands the lines of one chunk out to the threads that compute them.
+class ChunkWork {
+public:
+    ChunkWork(Chunk& chunk, const Session& session) : chunk_(chunk), session_(session) {}
+
+    void run() {
         const TimeZone zone = TimeZone::local();  // each thread its own calendar objects
         std::optional<json::Writer> w;
         w.emplace(false);
-        for (std::size_t i = next.fetch_add(1, std::memory_order_relaxed); i < lines.size();
-             i = next.fetch_add(1, std::memory_order_relaxed)) {
-            std::string_view line(lines[i]);
+        for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < chunk_.lines.size();
+             i = next_.fetch_add(1, std::memory_order_relaxed)) {
+            std::string_view line(chunk_.lines[i]);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             try {
-                processLine(line, session, zone, *w);
-                outputs[i] = w->take();
+                processLine(line, session_, zone, *w);
+                chunk_.outputs[i] = w->take();
             } catch (const std::exception& error) {
                 w.emplace(false);
-                outputs[i] = errorLine(std::string("Unexpected error: ") + error.what());
+                chunk_.outputs[i] = errorLine(std::string("Unexpected error: ") + error.what());
             }
         }
-    };
-    std::vector<std::jthread> helpers;
-    if (lines.size() > linesPerWorker / 4) {
-        try {
-            for (unsigned t = 1; t < workers; ++t) helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // Fewer threads than cores: the ones started and this one share the lines.
-        }
     }
-    work();
-}
+
+private:
+    Chunk& chunk_;
+    const Session& session_;
+    std::atomic<std::size_t> next_{0};
+};
 
 int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
     if (args.value("pdf")) throw usageError("--pdf cannot be used with --jsonl.");
@@ -363,23 +385,33 @@ int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
     const Session session{loadDataPack(args), now, asOf};
     const unsigned workers = workerCount();
     const std::size_t chunkSize = linesPerWorker * workers;
-    std::vector<std::string> lines(chunkSize);
-    std::vector<std::string> outputs(chunkSize);
-    for (;;) {
-        std::size_t count = 0;
-        while (count < chunkSize && std::getline(*input, lines[count])) ++count;
-        if (count == 0) break;
-        lines.resize(count);
-        outputs.resize(count);
-        processChunk(lines, outputs, session, workers);
-        for (const auto& output : outputs) {
-            out.write(output.data(), static_cast<std::streamsize>(output.size()));
-            out.put('\n');
+    Chunk current;
+    Chunk following;
+    Chunk written;
+    readChunk(*input, current, chunkSize);
+    while (!current.lines.empty()) {
+        ChunkWork work(current, session);
+        std::vector<std::jthread> helpers;
+        if (current.lines.size() > linesPerWorker / 4) {
+            try {
+                for (unsigned t = 1; t < workers; ++t) helpers.emplace_back([&work] { work.run(); });
+            } catch (const std::system_error&) {
+                // Fewer threads than cores: the ones started and this one share the lines.
+            }
         }
-        if (count < chunkSize) break;
-        lines.resize(chunkSize);
-        outputs.resize(chunkSize);
+        writeChunk(out, written);
+        if (current.full) {
+            readChunk(*input, following, chunkSize);
+        } else {
+            following.lines.clear();
+            following.outputs.clear();
+        }
+        work.run();
+        helpers.clear();  // joins
+        std::swap(written, current);
+        std::swap(current, following);
     }
+    writeChunk(out, written);
     if (input->bad()) throw ExitError(2, "Cannot read the survivors: the input failed part way.");
     return 0;
 }
