@@ -209,14 +209,24 @@ std::optional<Decimal> Decimal::fromDouble(double value) {
 
 std::string Decimal::toString() const {
     if (mantissa_ == 0) return "0";
-    std::string digits;
+    // The digits of the magnitude, written backwards into a small buffer.
+    char digitBuffer[40];
+    char* end = digitBuffer + sizeof digitBuffer;
+    char* p = end;
     u128 mag = magnitude(mantissa_);
-    while (mag > 0) {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(mag % 10)));
+    while (mag > std::numeric_limits<std::uint64_t>::max()) {
+        *--p = static_cast<char>('0' + static_cast<int>(mag % 10));
         mag /= 10;
     }
-    std::string out = mantissa_ < 0 ? "-" : "";
+    for (auto small = static_cast<std::uint64_t>(mag); small > 0; small /= 10) {
+        *--p = static_cast<char>('0' + static_cast<int>(small % 10));
+    }
+    const std::string_view digits(p, static_cast<std::size_t>(end - p));
+
+    std::string out;
+    if (mantissa_ < 0) out += '-';
     if (exponent_ >= 0) {
+        out.reserve(out.size() + digits.size() + static_cast<std::size_t>(exponent_));
         out += digits;
         out.append(static_cast<std::size_t>(exponent_), '0');
         return out;

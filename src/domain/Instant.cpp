@@ -93,20 +93,36 @@ std::string formatISO8601(Instant instant) {
     const auto dayPoint = floor<days>(instant);
     const year_month_day ymd{dayPoint};
     const hh_mm_ss<milliseconds> time{instant - dayPoint};
-    char buffer[48];
-    const int ms = static_cast<int>(time.subseconds().count());
-    if (ms == 0) {
-        std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
-                      static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                      static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                      static_cast<int>(time.seconds().count()));
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(ymd.year()),
-                      static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                      static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                      static_cast<int>(time.seconds().count()), ms);
+    const int year = static_cast<int>(ymd.year());
+    if (year < 0 || year > 9999) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02dZ", year, static_cast<unsigned>(ymd.month()),
+                      static_cast<unsigned>(ymd.day()), static_cast<int>(time.hours().count()),
+                      static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+        return buffer;
     }
-    return buffer;
+    // Written by hand: this runs for every date of every record written.
+    char out[24] = "0000-00-00T00:00:00.000";
+    const auto put = [&out](std::size_t pos, unsigned value, std::size_t width) {
+        for (std::size_t i = width; i > 0; --i) {
+            out[pos + i - 1] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, static_cast<unsigned>(year), 4);
+    put(5, static_cast<unsigned>(ymd.month()), 2);
+    put(8, static_cast<unsigned>(ymd.day()), 2);
+    put(11, static_cast<unsigned>(time.hours().count()), 2);
+    put(14, static_cast<unsigned>(time.minutes().count()), 2);
+    put(17, static_cast<unsigned>(time.seconds().count()), 2);
+    const auto ms = static_cast<unsigned>(time.subseconds().count());
+    if (ms == 0) {
+        out[19] = 'Z';
+        return std::string(out, 20);
+    }
+    put(20, ms, 3);
+    out[23] = 'Z';
+    return std::string(out, 24);
 }
 
 Instant instantFromUTCDate(int y, unsigned m, unsigned d) {

@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -18,10 +19,6 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-bool isHyphenPosition(std::size_t i) {
-    return i == 8 || i == 13 || i == 18 || i == 23;
 }
 
 // Fills the buffer from the kernel's random source; std::random_device where getrandom is not
@@ -51,20 +48,17 @@ void fillRandom(std::uint8_t* out, std::size_t size) {
 }  // namespace
 
 std::optional<UUID> UUID::parse(std::string_view text) {
-    if (text.size() != 36) return std::nullopt;
+    // 8-4-4-4-12 hexadecimal digits; the offsets of each byte's two digits.
+    static constexpr std::array<std::uint8_t, 16> offsets{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') {
+        return std::nullopt;
+    }
     UUID out;
-    std::size_t byte = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        if (isHyphenPosition(i)) {
-            if (text[i] != '-') return std::nullopt;
-            ++i;
-            continue;
-        }
-        const int high = hexValue(text[i]);
-        const int low = i + 1 < text.size() && !isHyphenPosition(i + 1) ? hexValue(text[i + 1]) : -1;
-        if (high < 0 || low < 0) return std::nullopt;
-        out.bytes[byte++] = static_cast<std::uint8_t>(high * 16 + low);
-        i += 2;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const int high = hexValue(text[offsets[i]]);
+        const int low = hexValue(text[offsets[i] + 1u]);
+        if ((high | low) < 0) return std::nullopt;
+        out.bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
     }
     return out;
 }
@@ -77,16 +71,20 @@ UUID UUID::random() {
     return out;
 }
 
-std::string UUID::toString() const {
+void UUID::write(std::array<char, 36>& out) const {
     static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(36);
+    std::size_t pos = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0x0F];
+        if (i == 4 || i == 6 || i == 8 || i == 10) out[pos++] = '-';
+        out[pos++] = digits[bytes[i] >> 4];
+        out[pos++] = digits[bytes[i] & 0x0F];
     }
-    return out;
+}
+
+std::string UUID::toString() const {
+    std::array<char, 36> text;
+    write(text);
+    return std::string(text.data(), text.size());
 }
 
 void hashAppend(Hasher& h, const UUID& v) {
@@ -115,7 +113,9 @@ PersonID JsonCoding<PersonID>::decode(const json::Node& node) {
 void JsonCoding<PersonID>::encode(json::Writer& w, const PersonID& value) {
     w.beginObject();
     w.key("raw");
-    w.string(value.raw.toString());
+    std::array<char, 36> text;
+    value.raw.write(text);
+    w.string(std::string_view(text.data(), text.size()));
     w.endObject();
 }
 

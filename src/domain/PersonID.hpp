@@ -23,6 +23,8 @@ struct UUID {
 
     // The hyphenated form in lower case.
     std::string toString() const;
+    // The 36 characters of toString() (lower-case hexadecimal), without allocating.
+    void write(std::array<char, 36>& out) const;
 
     friend bool operator==(const UUID&, const UUID&) = default;
     friend void hashAppend(Hasher& h, const UUID& v);

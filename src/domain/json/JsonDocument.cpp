@@ -16,8 +16,12 @@ namespace {
 // closes, then move into one contiguous block of the arena.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
-    TreeBuilder(std::pmr::monotonic_buffer_resource& arena, std::uint32_t maxDepth)
-        : arena_(arena), maxDepth_(maxDepth) {}
+    TreeBuilder(std::pmr::monotonic_buffer_resource& arena, std::uint32_t maxDepth, std::vector<Value>& values,
+                std::vector<std::string_view>& keys)
+        : arena_(arena), maxDepth_(maxDepth), values_(values), keys_(keys) {
+        values_.clear();
+        keys_.clear();
+    }
 
     bool Null() { return push(Value{}); }
     bool Bool(bool b) {
@@ -100,8 +104,9 @@ private:
     std::uint32_t maxDepth_;
     std::uint32_t depth_ = 0;
     bool tooDeep_ = false;
-    std::vector<Value> values_;
-    std::vector<std::string_view> keys_;
+    // Pending children, kept by the caller so that their memory serves many documents.
+    std::vector<Value>& values_;
+    std::vector<std::string_view>& keys_;
 };
 
 }  // namespace
@@ -113,13 +118,17 @@ Document::~Document() = default;
 
 Document Document::parse(std::string_view text, ParseLimits limits) {
     Document doc;
-    doc.buffer_ = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(doc.buffer_.get(), text.data(), text.size());
-    doc.buffer_[text.size()] = '\0';
-    doc.arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(text.size() * 2 + 256);
+    // The text (parsed in place) and the nodes share one block: the nodes of a document take
+    // less room than its text for any realistic record, and the arena grows past that if not.
+    doc.arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(text.size() * 3 + 512);
+    auto* buffer = static_cast<char*>(doc.arena_->allocate(text.size() + 1, 1));
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
 
-    TreeBuilder builder(*doc.arena_, limits.maxDepth);
-    rapidjson::InsituStringStream stream(doc.buffer_.get());
+    thread_local std::vector<Value> values;
+    thread_local std::vector<std::string_view> keys;
+    TreeBuilder builder(*doc.arena_, limits.maxDepth, values, keys);
+    rapidjson::InsituStringStream stream(buffer);
     rapidjson::Reader reader;
     constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag |
                                rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
@@ -136,6 +145,10 @@ Document Document::parse(std::string_view text, ParseLimits limits) {
                                 std::to_string(result.Offset()) + ").");
     }
     doc.root_ = builder.finish();
+    if (values.capacity() > 65536) {
+        values = {};  // do not hold on to the memory of an unusually large document
+        keys = {};
+    }
     return doc;
 }
 

@@ -48,7 +48,6 @@ public:
 
 private:
     Document();
-    std::unique_ptr<char[]> buffer_;
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;
     const Value* root_ = nullptr;
 };

@@ -61,8 +61,10 @@ void Writer::null() {
 
 std::string Writer::take() {
     std::string out(impl_->buffer.GetString(), impl_->buffer.GetSize());
-    const bool pretty = impl_->pretty;
-    impl_ = std::make_unique<Impl>(pretty);
+    // Keep the buffer's memory for the next document.
+    impl_->buffer.Clear();
+    impl_->compactWriter.Reset(impl_->buffer);
+    impl_->prettyWriter.Reset(impl_->buffer);
     return out;
 }
 
