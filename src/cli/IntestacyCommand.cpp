@@ -314,19 +314,63 @@ unsigned workerCount() {
 }
 
 struct Chunk {
-    std::vector<std::string> lines;
+    std::string text;                                        // the chunk's lines, one after another
+    std::vector<std::pair<std::size_t, std::size_t>> lines;  // offset and length of each in `text`
     std::vector<std::string> outputs;
     bool full = false;  // as many lines as asked for: the input may go on
+
+    std::string_view line(std::size_t i) const {
+        return std::string_view(text).substr(lines[i].first, lines[i].second);
+    }
 };
 
-void readChunk(std::istream& input, Chunk& chunk, std::size_t size) {
-    chunk.lines.resize(size);
-    std::size_t count = 0;
-    while (count < size && std::getline(input, chunk.lines[count])) ++count;
-    chunk.lines.resize(count);
-    chunk.outputs.assign(count, std::string());
-    chunk.full = count == size;
-}
+// Reads the input in large blocks and hands out whole lines, as std::getline would split them
+// (a last line without a line break still counts), without a string per line.
+class LineReader {
+public:
+    explicit LineReader(std::istream& input) : input_(input) {}
+
+    void fill(Chunk& chunk, std::size_t count) {
+        chunk.text.clear();
+        chunk.lines.clear();
+        while (chunk.lines.size() < count) {
+            const char* begin = buffer_.data() + position_;
+            const std::size_t available = buffer_.size() - position_;
+            const void* newline = std::memchr(begin, '\n', available);
+            if (newline == nullptr && !ended_) {
+                refill();
+                continue;
+            }
+            if (newline == nullptr && available == 0) break;
+            const std::size_t length =
+                newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin) : available;
+            chunk.lines.emplace_back(chunk.text.size(), length);
+            chunk.text.append(begin, length);
+            position_ += newline != nullptr ? length + 1 : length;
+        }
+        chunk.outputs.assign(chunk.lines.size(), std::string());
+        chunk.full = chunk.lines.size() == count;
+    }
+
+    bool failed() const { return input_.bad(); }
+
+private:
+    void refill() {
+        buffer_.erase(0, position_);
+        position_ = 0;
+        const std::size_t kept = buffer_.size();
+        buffer_.resize(kept + blockSize);
+        input_.read(buffer_.data() + kept, static_cast<std::streamsize>(blockSize));
+        buffer_.resize(kept + static_cast<std::size_t>(input_.gcount()));
+        if (input_.gcount() == 0 || !input_) ended_ = true;
+    }
+
+    static constexpr std::size_t blockSize = 1 << 20;
+    std::istream& input_;
+    std::string buffer_;
+    std::size_t position_ = 0;
+    bool ended_ = false;
+};
 
 void writeChunk(std::ostream& out, const Chunk& chunk) {
     for (const auto& output : chunk.outputs) {
@@ -346,7 +390,7 @@ public:
         w.emplace(false);
         for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < chunk_.lines.size();
              i = next_.fetch_add(1, std::memory_order_relaxed)) {
-            std::string_view line(chunk_.lines[i]);
+            std::string_view line = chunk_.line(i);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             try {
                 processLine(line, session_, zone, *w);
@@ -385,10 +429,11 @@ int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
     const Session session{loadDataPack(args), now, asOf};
     const unsigned workers = workerCount();
     const std::size_t chunkSize = linesPerWorker * workers;
+    LineReader reader(*input);
     Chunk current;
     Chunk following;
     Chunk written;
-    readChunk(*input, current, chunkSize);
+    reader.fill(current, chunkSize);
     while (!current.lines.empty()) {
         ChunkWork work(current, session);
         std::vector<std::jthread> helpers;
@@ -401,7 +446,7 @@ int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
         }
         writeChunk(out, written);
         if (current.full) {
-            readChunk(*input, following, chunkSize);
+            reader.fill(following, chunkSize);
         } else {
             following.lines.clear();
             following.outputs.clear();
@@ -412,7 +457,7 @@ int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
         std::swap(current, following);
     }
     writeChunk(out, written);
-    if (input->bad()) throw ExitError(2, "Cannot read the survivors: the input failed part way.");
+    if (reader.failed()) throw ExitError(2, "Cannot read the survivors: the input failed part way.");
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace corvane {
 
@@ -64,6 +65,91 @@ int mpzDigitCount(const mpz_class& magnitudeValue) {
     // mpz_sizeinbase may overstate by one.
     if (magnitudeValue < mpzPow10(n - 1)) --n;
     return static_cast<int>(n);
+}
+
+// A 256-bit unsigned integer in four 64-bit limbs, least significant first: just enough to hold
+// the product of two 38-digit mantissas and round it back to 38 digits without heap work.
+struct U256 {
+    std::array<std::uint64_t, 4> limb{};
+
+    static U256 product(u128 a, u128 b) {
+        const auto a0 = static_cast<std::uint64_t>(a);
+        const auto a1 = static_cast<std::uint64_t>(a >> 64);
+        const auto b0 = static_cast<std::uint64_t>(b);
+        const auto b1 = static_cast<std::uint64_t>(b >> 64);
+        const u128 p00 = static_cast<u128>(a0) * b0;
+        const u128 p01 = static_cast<u128>(a0) * b1;
+        const u128 p10 = static_cast<u128>(a1) * b0;
+        const u128 p11 = static_cast<u128>(a1) * b1;
+        U256 r;
+        r.limb[0] = static_cast<std::uint64_t>(p00);
+        const u128 middle = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+        r.limb[1] = static_cast<std::uint64_t>(middle);
+        const u128 high = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<std::uint64_t>(p11);
+        r.limb[2] = static_cast<std::uint64_t>(high);
+        r.limb[3] = static_cast<std::uint64_t>((high >> 64) + (p11 >> 64));
+        return r;
+    }
+
+    // Divides in place by d (non-zero) and returns the remainder.
+    std::uint64_t divide(std::uint64_t d) {
+        u128 remainder = 0;
+        for (std::size_t i = limb.size(); i > 0; --i) {
+            const u128 current = (remainder << 64) | limb[i - 1];
+            limb[i - 1] = static_cast<std::uint64_t>(current / d);
+            remainder = current % d;
+        }
+        return static_cast<std::uint64_t>(remainder);
+    }
+
+    int bitLength() const {
+        for (std::size_t i = limb.size(); i > 0; --i) {
+            if (limb[i - 1] != 0) return static_cast<int>(64 * (i - 1)) + 64 - __builtin_clzll(limb[i - 1]);
+        }
+        return 0;
+    }
+
+    bool atLeast(const U256& other) const {
+        for (std::size_t i = limb.size(); i > 0; --i) {
+            if (limb[i - 1] != other.limb[i - 1]) return limb[i - 1] > other.limb[i - 1];
+        }
+        return true;
+    }
+
+    u128 low128() const { return (static_cast<u128>(limb[1]) << 64) | limb[0]; }
+};
+
+constexpr U256 kTenTo39{{0x5f65568000000000ULL, 0xf050fe938943acc4ULL, 0x2ULL, 0x0ULL}};
+
+// The product of two magnitudes of at least 39 digits, rounded (half away from zero) to 38
+// significant digits: the mantissa and how many digits were dropped.
+std::pair<u128, std::int64_t> roundedProduct(u128 a, u128 b) {
+    U256 x = U256::product(a, b);
+    std::int64_t dropped = 0;
+    // 2^(bits-1) <= x, so x has at least this many digits; drop all but 39 or 40 at once.
+    const int atLeastDigits = static_cast<int>((x.bitLength() - 1) * 0.30102999566398120) + 1;
+    for (int excess = atLeastDigits - 39; excess > 0;) {
+        const int step = excess < 19 ? excess : 19;
+        x.divide(static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(step)]));
+        excess -= step;
+        dropped += step;
+    }
+    while (x.atLeast(kTenTo39)) {
+        x.divide(10);
+        ++dropped;
+    }
+    // Now 39 digits: the last one decides the rounding.
+    const std::uint64_t lastDigit = x.divide(10);
+    ++dropped;
+    u128 mantissa = x.low128();
+    if (lastDigit >= 5) {
+        ++mantissa;
+        if (mantissa == kLimit) {
+            mantissa /= 10;
+            ++dropped;
+        }
+    }
+    return {mantissa, dropped};
 }
 
 }  // namespace
@@ -328,7 +414,10 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     if (!__builtin_mul_overflow(a.mantissa_, b.mantissa_, &product) && magnitude(product) < kLimit) {
         return Decimal::make(product, exponent);
     }
-    return DecimalInternals::fromWide(toMpz(a.mantissa_) * toMpz(b.mantissa_), exponent);
+    const auto [mantissa, dropped] = roundedProduct(magnitude(a.mantissa_), magnitude(b.mantissa_));
+    const bool negative = (a.mantissa_ < 0) != (b.mantissa_ < 0);
+    const i128 m = static_cast<i128>(mantissa);
+    return Decimal::make(negative ? -m : m, exponent + dropped);
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b) {

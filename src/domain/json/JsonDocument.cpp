@@ -12,6 +12,53 @@ namespace corvane::json {
 
 namespace {
 
+// Whether the text is well-formed UTF-8 (no overlong forms, no surrogates, nothing past
+// U+10FFFF). Runs of ASCII, the common case, are skipped eight bytes at a time.
+bool isValidUTF8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t codePoint = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            codePoint = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            codePoint = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            codePoint = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (static_cast<std::size_t>(end - p) < length) return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (p[i] & 0x3Fu);
+        }
+        if ((length == 3 && (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) ||
+            (length == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF))) {
+            return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
 // Builds the node tree from the reader's events. Children wait on stacks until their container
 // closes, then move into one contiguous block of the arena.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
@@ -117,6 +164,9 @@ Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
 Document Document::parse(std::string_view text, ParseLimits limits) {
+    if (!isValidUTF8(text)) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, "", "The given data was not valid UTF-8.");
+    }
     Document doc;
     // The text (parsed in place) and the nodes share one block: the nodes of a document take
     // less room than its text for any realistic record, and the arena grows past that if not.
@@ -130,8 +180,10 @@ Document Document::parse(std::string_view text, ParseLimits limits) {
     TreeBuilder builder(*doc.arena_, limits.maxDepth, values, keys);
     rapidjson::InsituStringStream stream(buffer);
     rapidjson::Reader reader;
-    constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag |
-                               rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+    // The text is known to be UTF-8 (checked above, much faster than per string). The reader
+    // recurses, but the builder refuses to open a level past the depth limit, so the recursion
+    // is bounded by it.
+    constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
     const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
     if (builder.tooDeep()) {
         throw DecodingError(
