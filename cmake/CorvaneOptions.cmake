@@ -24,6 +24,7 @@ function(corvane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_options ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE
     CORVANE_TEST_BUNDLE_DIR="${PROJECT_SOURCE_DIR}/data/CorvaneCore_CorvaneData.bundle"
     CORVANE_TEST_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")

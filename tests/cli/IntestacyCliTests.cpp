@@ -11,21 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.hpp"
 #include "data/FileIO.hpp"
 #include "domain/Survivors.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/ValidationError.hpp"
+#include "support/CliRunner.hpp"
+#include "support/TestSupport.hpp"
 
 namespace corvane {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::CliOutcome;
+using testing::ScopedEnvironmentVariable;
+using testing::TemporaryFolder;
 
 const std::filesystem::path sourceRoot = std::filesystem::path(CORVANE_TEST_BUNDLE_DIR).parent_path().parent_path();
 const std::string bundleDir = CORVANE_TEST_BUNDLE_DIR;
@@ -35,57 +34,16 @@ std::string example(const char* name) {
     return (sourceRoot / "examples" / name).string();
 }
 
-// Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (previous_) {
-            ::setenv(name_, previous_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
-
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-cli-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TemporaryDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Every test runs in Sydney with an empty data cache, whatever the machine has.
 class CorvaneIntestacy : public ::testing::Test {
 protected:
-    Outcome corvane(std::vector<std::string> args, const std::string& input = "") {
-        std::istringstream in(input);
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = cli::run(args, in, out, err);
-        return {status, out.str(), err.str()};
+    CliOutcome corvane(const std::vector<std::string>& args, const std::string& input = "") {
+        return testing::runCorvane(args, input);
     }
 
-    TemporaryDirectory home_;
-    ScopedEnv xdg_{"XDG_DATA_HOME", home_.path().string()};
-    ScopedEnv tz_{"TZ", "Australia/Sydney"};
+    TemporaryFolder home_;
+    ScopedEnvironmentVariable xdg_{"XDG_DATA_HOME", home_.path().string()};
+    ScopedEnvironmentVariable tz_{"TZ", "Australia/Sydney"};
 };
 
 // The text with every run of white space (line breaks and indents of wrapped lines) as one space.
@@ -342,7 +300,7 @@ TEST_F(CorvaneIntestacy, PausedAndRefusedResultsPrintTheirTexts) {
 }
 
 TEST_F(CorvaneIntestacy, MissingReferenceDataExitsOne) {
-    TemporaryDirectory partial;
+    TemporaryFolder partial;
     std::filesystem::copy_file(bundleDir + "/nsw.cpi-quarterly.json", partial.path() / "nsw.cpi-quarterly.json");
     const auto r = corvane(
         {"intestacy", example("parents-only.json"), "--now", "2025-06-30", "--bundle", partial.path().string()});
@@ -421,7 +379,7 @@ TEST_F(CorvaneIntestacy, LargeBatchKeepsInputOrder) {
 }
 
 TEST_F(CorvaneIntestacy, PdfOnlyForAComputedDistribution) {
-    TemporaryDirectory dir;
+    TemporaryFolder dir;
     const auto pdf = (dir.path() / "distribution.pdf").string();
     const auto r = corvane({"intestacy", example("parents-only.json"), "--now", "2025-06-30", "--pdf", pdf, bundle});
     ASSERT_EQ(r.status, 0) << r.err;

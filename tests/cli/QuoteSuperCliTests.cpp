@@ -4,26 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.hpp"
 #include "domain/Quote.hpp"
 #include "domain/json/Json.hpp"
 #include "super/SuperTaxResult.hpp"
+#include "support/CliRunner.hpp"
 
 namespace corvane {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::CliOutcome;
 
-Outcome corvane(std::vector<std::string> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run(args, in, out, err);
-    return {status, out.str(), err.str()};
+CliOutcome corvane(const std::vector<std::string>& args, const std::string& input = "") {
+    return testing::runCorvane(args, input);
 }
 
 const std::string bundle = std::string("--bundle=") + CORVANE_TEST_BUNDLE_DIR;

@@ -8,29 +8,15 @@
 #include "data/DataCachePaths.hpp"
 #include "data/FeeScheduleRegistry.hpp"
 #include "data/FileIO.hpp"
+#include "support/TestSupport.hpp"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::hours;
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "corvane-test-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
-
-private:
-    fs::path path_;
-};
+using testing::ScopedEnvironmentVariable;
+using testing::TemporaryFolder;
 
 // A bundle holding copies of the shipped schedules, with one file replaced.
 class LoaderWithBrokenFile : public ::testing::Test {
@@ -149,42 +135,19 @@ TEST(FeeScheduleRegistry, PicksTheScheduleInForceOnTheSydneyDay) {
     EXPECT_THROW(FeeScheduleRegistry{}.professional(Jurisdiction::nsw, d2), FeeScheduleRegistry::LookupError);
 }
 
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvironmentVariable() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(DataCachePaths, FollowTheXDGDataHomeAndCreateNothing) {
     TemporaryFolder folder;
     const auto home = folder.path() / "not-yet";
     {
-        EnvironmentVariable xdg("XDG_DATA_HOME", home.c_str());
+        ScopedEnvironmentVariable xdg("XDG_DATA_HOME", home.string());
         EXPECT_EQ(DataCachePaths::cacheDirectory(), home / "CorvaneCalculator" / "data");
         EXPECT_EQ(DataCachePaths::cachedCPIFile(), home / "CorvaneCalculator" / "data" / "nsw.cpi-quarterly.json");
         EXPECT_EQ(DataCachePaths::cachedRBAFile(), home / "CorvaneCalculator" / "data" / "nsw.rba-cash-rate.json");
         EXPECT_FALSE(fs::exists(home));
     }
     {
-        EnvironmentVariable xdg("XDG_DATA_HOME", "relative/ignored");
-        EnvironmentVariable homeVar("HOME", folder.path().c_str());
+        ScopedEnvironmentVariable xdg("XDG_DATA_HOME", "relative/ignored");
+        ScopedEnvironmentVariable homeVar("HOME", folder.path().string());
         EXPECT_EQ(DataCachePaths::cacheDirectory(), folder.path() / ".local/share/CorvaneCalculator/data");
     }
 }

@@ -11,26 +11,18 @@
 #include <vector>
 
 #include "PdfTextLayer.hpp"
-#include "cli/Commands.hpp"
 #include "data/FileIO.hpp"
+#include "support/CliRunner.hpp"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::CliOutcome;
 
-Outcome corvane(std::vector<std::string> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run(args, in, out, err);
-    return {status, out.str(), err.str()};
+CliOutcome corvane(const std::vector<std::string>& args, const std::string& input = "") {
+    return testing::runCorvane(args, input);
 }
 
 const std::string bundle = std::string("--bundle=") + CORVANE_TEST_BUNDLE_DIR;

@@ -8,7 +8,6 @@
 
 #include "TempHome.hpp"
 #include "TestServer.hpp"
-#include "cli/Commands.hpp"
 #include "data/DataBundle.hpp"
 #include "data/DataCachePaths.hpp"
 #include "data/FileIO.hpp"
@@ -17,22 +16,15 @@
 #include "domain/json/Json.hpp"
 #include "intestacy/CPIIndexStore.hpp"
 #include "intestacy/LegacyInterestRateProvider.hpp"
+#include "support/CliRunner.hpp"
 
 namespace corvane {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::CliOutcome;
 
-Outcome corvane(std::vector<std::string> args) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run(args, in, out, err);
-    return {status, out.str(), err.str()};
+CliOutcome corvane(const std::vector<std::string>& args, const std::string& input = "") {
+    return testing::runCorvane(args, input);
 }
 
 const std::filesystem::path shippedBundle = CORVANE_TEST_BUNDLE_DIR;

@@ -10,6 +10,7 @@
 #include "TestServer.hpp"
 #include "data/refresh/DataEndpoint.hpp"
 #include "data/refresh/HttpClient.hpp"
+#include "support/TestSupport.hpp"
 
 namespace corvane {
 namespace {
@@ -76,52 +77,31 @@ TEST(SecureURLRule, AcceptsHTTPSAnywhereAndPlainHTTPOnlyToThisComputer) {
     }
 }
 
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvironmentVariable() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using ScopedEnv = testing::ScopedEnvironmentVariable;
 
 TEST(DataEndpointAddress, DefaultsToOurHostAndHonoursASafeOverride) {
     {
-        EnvironmentVariable unset("CORVANE_DATA_ENDPOINT", nullptr);
+        ScopedEnv unset("CORVANE_DATA_ENDPOINT", std::nullopt);
         EXPECT_EQ(DataEndpoint::url(DataEndpoint::cpiPath), "https://data.corvane.example/data/nsw.cpi-quarterly.json");
         EXPECT_EQ(DataEndpoint::url(DataEndpoint::rbaPath), "https://data.corvane.example/data/nsw.rba-cash-rate.json");
     }
     {
-        EnvironmentVariable empty("CORVANE_DATA_ENDPOINT", "");
+        ScopedEnv empty("CORVANE_DATA_ENDPOINT", "");
         EXPECT_EQ(DataEndpoint::baseAddress(), "https://data.corvane.example");
     }
     {
-        EnvironmentVariable mirror("CORVANE_DATA_ENDPOINT", "https://mirror.example.org/corvane/");
+        ScopedEnv mirror("CORVANE_DATA_ENDPOINT", "https://mirror.example.org/corvane/");
         EXPECT_EQ(DataEndpoint::url(DataEndpoint::cpiPath),
                   "https://mirror.example.org/corvane/data/nsw.cpi-quarterly.json");
     }
     {
-        EnvironmentVariable local("CORVANE_DATA_ENDPOINT", "http://127.0.0.1:8123");
+        ScopedEnv local("CORVANE_DATA_ENDPOINT", "http://127.0.0.1:8123");
         EXPECT_EQ(DataEndpoint::url(DataEndpoint::rbaPath), "http://127.0.0.1:8123/data/nsw.rba-cash-rate.json");
     }
     for (const char* refused : {"http://mirror.example.org", "https://mirror.example.org/?a=1",
                                 "https://mirror.example.org/#x", "mirror.example.org", "ftp://127.0.0.1"}) {
         SCOPED_TRACE(refused);
-        EnvironmentVariable bad("CORVANE_DATA_ENDPOINT", refused);
+        ScopedEnv bad("CORVANE_DATA_ENDPOINT", refused);
         EXPECT_THROW(DataEndpoint::baseAddress(), DataEndpointRefused);
     }
 }
