@@ -220,8 +220,8 @@ Decimal Decimal::of(std::int64_t mantissa, int exponent) {
 std::optional<Decimal> Decimal::parse(std::string_view text) {
     std::size_t i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
         ++i;
     }
     u128 mantissa = 0;

@@ -40,9 +40,9 @@ public:
     // mantissa x 10^exponent, for literals in code and tests: Decimal::of(1234, -2) is 12.34.
     static Decimal of(std::int64_t mantissa, int exponent);
 
-    // Plain decimal text: an optional sign, digits, and optionally a point followed by digits.
-    // No exponent, no grouping, no surrounding space. Digits beyond 38 significant ones are
-    // rounded (plain). Gives no value for any other text or a magnitude outside the range.
+    // Plain decimal text, -?\d+(\.\d+)?: an optional minus sign, digits, and optionally a point
+    // followed by digits. No plus sign, no exponent, no grouping, no surrounding space. Digits beyond 38 significant
+    // ones are rounded (plain). Gives no value for any other text or a magnitude outside the range.
     static std::optional<Decimal> parse(std::string_view text);
 
     // The exact value of a finite binary double, rounded to 38 significant digits (plain).

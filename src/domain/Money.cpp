@@ -24,20 +24,6 @@ const icu::number::LocalizedNumberFormatter& audFormatter() {
     return formatter;
 }
 
-bool isPlainDecimalText(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') ++i;
-    const std::size_t intStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == intStart) return false;
-    if (i == text.size()) return true;
-    if (text[i] != '.') return false;
-    ++i;
-    const std::size_t fracStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i > fracStart && i == text.size();
-}
-
 }  // namespace
 
 std::string Money::formattedAUD() const {
@@ -54,8 +40,7 @@ std::string Money::formattedAUD() const {
 
 Money JsonCoding<Money>::decode(const json::Node& node) {
     const std::string_view text = node.string();
-    std::optional<Decimal> value;
-    if (isPlainDecimalText(text)) value = Decimal::parse(text);
+    const std::optional<Decimal> value = Decimal::parse(text);
     if (!value) node.fail("Money: '" + std::string(text) + "' is not a valid decimal");
     return Money{*value};
 }

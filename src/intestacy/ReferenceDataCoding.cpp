@@ -7,29 +7,9 @@
 
 namespace corvane::referencedata {
 
-namespace {
-
-// Digits with at most one "." between digits, optionally preceded by "-": what the files hold.
-bool isPlainDecimalText(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') ++i;
-    const std::size_t intStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == intStart) return false;
-    if (i == text.size()) return true;
-    if (text[i] != '.') return false;
-    ++i;
-    const std::size_t fracStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i > fracStart && i == text.size();
-}
-
-}  // namespace
-
 Decimal decodeDecimalString(const json::Node& node) {
     const std::string_view text = node.string();
-    std::optional<Decimal> value;
-    if (isPlainDecimalText(text)) value = Decimal::parse(text);
+    const std::optional<Decimal> value = Decimal::parse(text);
     if (!value) node.fail("Invalid decimal string: '" + std::string(text) + "'");
     return *value;
 }

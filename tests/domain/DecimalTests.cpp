@@ -31,7 +31,6 @@ TEST(DecimalText, ReadsPlainDecimalTextAndWritesItWithoutTrailingZeros) {
         {"100.0", "100"},
         {"000123.4500", "123.45"},
         {"-0.01", "-0.01"},
-        {"+5", "5"},
         {"0.000000000000000000000000000000000000000001", "0.000000000000000000000000000000000000000001"},
         {"12345678901234567890123456789012345678", "12345678901234567890123456789012345678"},
         {"1234567890123456789012345678901234567.8", "1234567890123456789012345678901234567.8"},
@@ -51,6 +50,7 @@ TEST(DecimalText, ReadsPlainDecimalTextAndWritesItWithoutTrailingZeros) {
         {" 5", nullptr},
         {"5 ", nullptr},
         {"--5", nullptr},
+        {"+5", nullptr},
         {"abc", nullptr},
         {"\xd9\xa3", nullptr},  // an Arabic-Indic digit
     };
