@@ -384,8 +384,8 @@ class ChunkWork {
 public:
     ChunkWork(Chunk& chunk, const Session& session) : chunk_(chunk), session_(session) {}
 
-    void run() {
-        const TimeZone zone = TimeZone::local();  // each thread its own calendar objects
+    // `zone` belongs to the calling thread: calendar objects are not shared between threads.
+    void run(const TimeZone& zone) {
         std::optional<json::Writer> w;
         w.emplace(false);
         for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < chunk_.lines.size();
@@ -428,6 +428,10 @@ int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
 
     const Session session{loadDataPack(args), now, asOf};
     const unsigned workers = workerCount();
+    // One local calendar per thread, made once for the whole batch (making one is costly).
+    std::vector<TimeZone> zones;
+    zones.reserve(workers);
+    for (unsigned t = 0; t < workers; ++t) zones.push_back(TimeZone::local());
     const std::size_t chunkSize = linesPerWorker * workers;
     LineReader reader(*input);
     Chunk current;
@@ -439,7 +443,9 @@ int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
         std::vector<std::jthread> helpers;
         if (current.lines.size() > linesPerWorker / 4) {
             try {
-                for (unsigned t = 1; t < workers; ++t) helpers.emplace_back([&work] { work.run(); });
+                for (unsigned t = 1; t < workers; ++t) {
+                    helpers.emplace_back([&work, &zone = zones[t]] { work.run(zone); });
+                }
             } catch (const std::system_error&) {
                 // Fewer threads than cores: the ones started and this one share the lines.
             }
@@ -451,7 +457,7 @@ int runBatch(const Arguments& args, std::istream& in, std::ostream& out) {
             following.lines.clear();
             following.outputs.clear();
         }
-        work.run();
+        work.run(zones[0]);
         helpers.clear();  // joins
         std::swap(written, current);
         std::swap(current, following);
