@@ -1,5 +1,8 @@
 #include "domain/json/JsonDocument.hpp"
 
+// clang-format off
+#include "domain/json/RapidJsonConfig.hpp"
+// clang-format on
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
