@@ -4,7 +4,10 @@ target_compile_options(corvane_options INTERFACE -Wall -Wextra)
 target_include_directories(corvane_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 
 if(CORVANE_SANITIZE)
-  target_compile_options(corvane_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # GCC 12 reports false "may be used uninitialized" warnings in moves of std::optional under
+  # the sanitizers' instrumentation; the normal build keeps the warning.
+  target_compile_options(corvane_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+    -Wno-maybe-uninitialized)
   target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(CORVANE_TSAN)
