@@ -21,6 +21,7 @@ constexpr std::string_view usage =
     "  corvane super [--tax-free A] [--taxed B] [--untaxed C] --recipient CASE --route CASE [--now INSTANT] [--json]\n"
     "  corvane data status [--bundle DIR] [--json]\n"
     "  corvane data refresh [--force]\n"
+    "  corvane cite [TEXT] [--json]\n"
     "  corvane --help | --version\n"
     "\n"
     "Probate cost estimates, NSW intestacy distributions and super death benefit tax, from the\n"
@@ -57,6 +58,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         if (command == "super") return runSuper(rest, out, err);
         if (command == "intestacy") return runIntestacy(rest, in, out, err);
         if (command == "data") return runData(rest, out, err);
+        if (command == "cite") return runCite(rest, out, err);
         err << "Unknown command '" << command << "'.\n" << usage;
         return 2;
     } catch (const ExitError& error) {

@@ -12,6 +12,7 @@ int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream&
 int runSuper(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int runIntestacy(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 int runData(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int runCite(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // The whole tool: `args` excludes the program name.
 int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
