@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "data/FileIO.hpp"
 #include "domain/json/Json.hpp"
@@ -57,18 +59,16 @@ void copyValue(json::Writer& w, const json::Value& v) {
     }
 }
 
-}  // namespace
-
-std::filesystem::path PreferenceStore::standardFile() {
-    return userConfigDirectory() / folderName / fileName;
-}
-
-std::optional<Instant> PreferenceStore::instant(std::string_view key) const {
+// The value stored under `key`, converted by `convert` (which gives no value for a foreign one).
+// No value when the file or the key is missing or the file is not a JSON object. Never throws.
+template <class Convert>
+auto readMember(const std::filesystem::path& file, std::string_view key, Convert convert)
+    -> decltype(convert(std::declval<const json::Value&>())) {
     try {
         std::string text;
         {
             const std::lock_guard lock(settingsMutex());
-            text = readWholeFile(file_);
+            text = readWholeFile(file);
         }
         const auto document = json::Document::parse(text);
         const json::Value& root = document.root();
@@ -76,9 +76,7 @@ std::optional<Instant> PreferenceStore::instant(std::string_view key) const {
         // As when decoding records: the last member with the key counts.
         for (std::uint32_t i = root.size; i > 0; --i) {
             const json::Member& member = root.members[i - 1];
-            if (member.key != key) continue;
-            if (member.value.kind != json::Kind::string) return std::nullopt;
-            return parseISO8601(member.value.textView());
+            if (member.key == key) return convert(member.value);
         }
         return std::nullopt;
     } catch (...) {
@@ -86,12 +84,15 @@ std::optional<Instant> PreferenceStore::instant(std::string_view key) const {
     }
 }
 
-void PreferenceStore::setInstant(std::string_view key, Instant value) const {
+// Rewrites the settings file with every member but `key` kept as it was and `key` last, its value
+// written by `writeValue`.
+void writeMember(const std::filesystem::path& file, std::string_view key,
+                 const std::function<void(json::Writer&)>& writeValue) {
     const std::lock_guard lock(settingsMutex());
     json::Writer w(true);
     w.beginObject();
     try {
-        const std::string text = readWholeFile(file_);
+        const std::string text = readWholeFile(file);
         const auto document = json::Document::parse(text);
         const json::Value& root = document.root();
         if (root.kind == json::Kind::object) {
@@ -107,14 +108,42 @@ void PreferenceStore::setInstant(std::string_view key, Instant value) const {
         // Not JSON: replaced by a fresh object.
     }
     w.key(key);
-    w.string(formatISO8601(value));
+    writeValue(w);
     w.endObject();
     std::string bytes = w.take();
     bytes.push_back('\n');
 
     std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    writeFileAtomically(file_, bytes);
+    std::filesystem::create_directories(file.parent_path(), ec);
+    writeFileAtomically(file, bytes);
+}
+
+}  // namespace
+
+std::filesystem::path PreferenceStore::standardFile() {
+    return userConfigDirectory() / folderName / fileName;
+}
+
+std::optional<Instant> PreferenceStore::instant(std::string_view key) const {
+    return readMember(file_, key, [](const json::Value& value) -> std::optional<Instant> {
+        if (value.kind != json::Kind::string) return std::nullopt;
+        return parseISO8601(value.textView());
+    });
+}
+
+void PreferenceStore::setInstant(std::string_view key, Instant value) const {
+    writeMember(file_, key, [&](json::Writer& w) { w.string(formatISO8601(value)); });
+}
+
+std::optional<bool> PreferenceStore::boolean(std::string_view key) const {
+    return readMember(file_, key, [](const json::Value& value) -> std::optional<bool> {
+        if (value.kind != json::Kind::boolean) return std::nullopt;
+        return value.boolean;
+    });
+}
+
+void PreferenceStore::setBoolean(std::string_view key, bool value) const {
+    writeMember(file_, key, [&](json::Writer& w) { w.boolean(value); });
 }
 
 }  // namespace corvane

@@ -9,8 +9,8 @@
 namespace corvane {
 
 // The user's preferences: one small JSON object in a settings file, keyed by text. The program
-// keeps only the time of the last data refresh there; keys it does not know are kept as they
-// are when it writes. Every write replaces the file atomically.
+// keeps a few date-times and switches there; keys it does not know are kept as they are when it
+// writes. Every write replaces the file atomically.
 class PreferenceStore {
 public:
     // The application's reverse-DNS identifier, the prefix of its preference keys.
@@ -35,6 +35,13 @@ public:
     // Stores `value` under `key`, creating the folder when needed. A settings file that is not a
     // JSON object is replaced. Throws std::system_error when the file cannot be written.
     void setInstant(std::string_view key, Instant value) const;
+
+    // The switch stored under `key` (JSON true or false). No value when the file or the key is
+    // missing or the value is anything else. Never throws.
+    std::optional<bool> boolean(std::string_view key) const;
+
+    // Stores `value` under `key`, as setInstant does.
+    void setBoolean(std::string_view key, bool value) const;
 
 private:
     std::filesystem::path file_;
