@@ -12,7 +12,7 @@ mode="${1:-}"
 build_dir=build
 cmake_args=(-DCMAKE_BUILD_TYPE=Release)
 # Under ThreadSanitizer only the programs that start threads are built and run.
-tsan_programs=(tests/refresh/corvane_refresh_tests tests/cli/corvane_intestacy_cli_tests)
+tsan_programs=(tests/refresh/corvane_refresh_tests tests/update/corvane_update_tests tests/cli/corvane_intestacy_cli_tests)
 case "$mode" in
   "") ;;
   --sanitize)
