@@ -56,7 +56,8 @@ private:
 void BM_DataPackCachedOrBundled_NoCache(benchmark::State& state) {
     const DataHome home(false);
     const DataBundle bundle = benchBundle();
-    for (auto _ : state) benchmark::DoNotOptimize(IntestacyDataPack::cachedOrBundled(bundle));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IntestacyDataPack::cachedOrBundled(bundle, corvane::DataCachePaths::cacheDirectory()));
 }
 BENCHMARK(BM_DataPackCachedOrBundled_NoCache)->Unit(benchmark::kMicrosecond);
 
@@ -64,7 +65,8 @@ BENCHMARK(BM_DataPackCachedOrBundled_NoCache)->Unit(benchmark::kMicrosecond);
 void BM_DataPackCachedOrBundled_WithCache(benchmark::State& state) {
     const DataHome home(true);
     const DataBundle bundle = benchBundle();
-    for (auto _ : state) benchmark::DoNotOptimize(IntestacyDataPack::cachedOrBundled(bundle));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IntestacyDataPack::cachedOrBundled(bundle, corvane::DataCachePaths::cacheDirectory()));
 }
 BENCHMARK(BM_DataPackCachedOrBundled_WithCache)->Unit(benchmark::kMicrosecond);
 

@@ -26,7 +26,7 @@ Arguments Arguments::parse(std::span<const std::string> args, std::initializer_l
             parsed.positionals_.push_back(arg);
             continue;
         }
-        if (arg.rfind("--", 0) != 0) throw usageError("Unknown option '" + arg + "'.");
+        if (arg.rfind("--", 0) != 0) throw optionError("Unknown option '" + arg + "'.");
         std::string name = arg.substr(2);
         std::optional<std::string> inlineValue;
         if (const auto eq = name.find('='); eq != std::string::npos) {
@@ -37,15 +37,15 @@ Arguments Arguments::parse(std::span<const std::string> args, std::initializer_l
         for (const OptionSpec& option : options) {
             if (option.name == name) spec = &option;
         }
-        if (spec == nullptr) throw usageError("Unknown option '--" + name + "'.");
+        if (spec == nullptr) throw optionError("Unknown option '--" + name + "'.");
         if (spec->takesValue) {
             if (!inlineValue) {
-                if (i + 1 >= args.size()) throw usageError("Option '--" + name + "' needs a value.");
+                if (i + 1 >= args.size()) throw optionError("Option '--" + name + "' needs a value.");
                 inlineValue = args[++i];
             }
             parsed.values_[name] = *inlineValue;
         } else {
-            if (inlineValue) throw usageError("Option '--" + name + "' takes no value.");
+            if (inlineValue) throw optionError("Option '--" + name + "' takes no value.");
             parsed.values_[name] = "";
         }
     }

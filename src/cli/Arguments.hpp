@@ -16,15 +16,25 @@ namespace corvane::cli {
 //   2: a usage error, or an input that cannot be read or decoded.
 class ExitError : public std::runtime_error {
 public:
-    ExitError(int status, const std::string& message) : std::runtime_error(message), status_(status) {}
+    ExitError(int status, const std::string& message, bool pointsToHelp = false)
+        : std::runtime_error(message), status_(status), pointsToHelp_(pointsToHelp) {}
     int status() const { return status_; }
+    // The command line itself is malformed (an unknown option, a missing option value): the
+    // message is followed by a pointer to --help.
+    bool pointsToHelp() const { return pointsToHelp_; }
 
 private:
     int status_;
+    bool pointsToHelp_;
 };
 
 inline ExitError usageError(const std::string& message) {
     return ExitError(2, message);
+}
+
+// A usage error in the options themselves, answered with a pointer to --help.
+inline ExitError optionError(const std::string& message) {
+    return ExitError(2, message, true);
 }
 
 struct OptionSpec {

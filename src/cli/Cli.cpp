@@ -62,7 +62,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         err << "Unknown command '" << command << "'.\n" << usage;
         return 2;
     } catch (const ExitError& error) {
-        if (error.status() == 2 && std::string_view(error.what()).find("option") != std::string_view::npos) {
+        if (error.pointsToHelp()) {
             err << error.what() << "\nRun 'corvane --help' for usage.\n";
         } else {
             err << error.what() << '\n';

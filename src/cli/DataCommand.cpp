@@ -6,14 +6,16 @@
 #include <system_error>
 
 #include "cli/Arguments.hpp"
+#include "cli/CommandInputs.hpp"
 #include "cli/Commands.hpp"
-#include "cli/Common.hpp"
+#include "cli/TextLayout.hpp"
 #include "data/DataCachePaths.hpp"
 #include "data/refresh/DataEndpoint.hpp"
 #include "data/refresh/DataRefreshService.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/CPIIndexStore.hpp"
 #include "intestacy/LegacyInterestRateProvider.hpp"
+#include "intestacy/SeriesChoice.hpp"
 
 namespace corvane::cli {
 
@@ -24,13 +26,14 @@ namespace fs = std::filesystem;
 constexpr std::string_view cpiLabel = "CPI series";
 constexpr std::string_view rbaLabel = "Cash-rate table";
 
-// Which file of one series a data pack loaded now would use, and why: the cached copy when it
-// loads and its dataVersion is at least the shipped one's, else the shipped copy.
+// Which file of one series a data pack loaded now would use, and why.
 struct SeriesStatus {
     enum class Source { cached, shipped, unavailable };
 
     std::string_view label;
     Source inUse = Source::unavailable;
+    std::optional<fs::path> fileInUse;
+    std::optional<std::int64_t> versionInUse;
 
     std::optional<fs::path> shippedFile;
     std::optional<std::int64_t> shippedVersion;
@@ -40,46 +43,33 @@ struct SeriesStatus {
     bool cachedPresent = false;
     std::optional<std::int64_t> cachedVersion;
     std::optional<std::string> cachedError;
-
-    std::optional<fs::path> fileInUse() const {
-        if (inUse == Source::cached) return cachedFile;
-        if (inUse == Source::shipped) return shippedFile;
-        return std::nullopt;
-    }
-    std::optional<std::int64_t> versionInUse() const {
-        return inUse == Source::cached ? cachedVersion : inUse == Source::shipped ? shippedVersion : std::nullopt;
-    }
 };
 
 template <class Store>
-SeriesStatus inspect(std::string_view label, const DataBundle& bundle, const fs::path& cachedFile) {
+SeriesStatus inspect(std::string_view label, const DataBundle& bundle, const fs::path& cacheDirectory) {
     SeriesStatus status;
     status.label = label;
+    const auto cached = CachedSeriesCopy<Store>::read(cacheDirectory);
+    status.cachedFile = cached.file;
+    status.cachedPresent = cached.present;
+    if (cached.series) status.cachedVersion = cached.series->dataVersion;
+    if (cached.present && !cached.series) status.cachedError = cached.error;
+
     status.shippedFile = bundle.resource(Store::resourceName, "json");
+    std::optional<Store> shipped;
     try {
-        status.shippedVersion = Store::bundled(bundle).dataVersion;
+        shipped = Store::bundled(bundle);
     } catch (const std::exception& error) {
         status.shippedError = status.shippedFile
                                   ? std::string(error.what())
                                   : "the data bundle has no " + std::string(Store::resourceName) + ".json";
+        return status;
     }
-    status.cachedFile = cachedFile;
-    std::error_code ec;
-    status.cachedPresent = fs::exists(cachedFile, ec);
-    if (status.cachedPresent) {
-        try {
-            status.cachedVersion = Store::loadFromFile(cachedFile).dataVersion;
-        } catch (const std::exception& error) {
-            status.cachedError = error.what();
-        }
-    }
-    if (status.shippedError) {
-        status.inUse = SeriesStatus::Source::unavailable;
-    } else if (status.cachedVersion && *status.cachedVersion >= *status.shippedVersion) {
-        status.inUse = SeriesStatus::Source::cached;
-    } else {
-        status.inUse = SeriesStatus::Source::shipped;
-    }
+    status.shippedVersion = shipped->dataVersion;
+    const auto choice = SeriesChoice<Store>::choose(std::move(*shipped), *status.shippedFile, cached);
+    status.inUse = choice.source == SeriesSource::cached ? SeriesStatus::Source::cached : SeriesStatus::Source::shipped;
+    status.fileInUse = choice.file;
+    status.versionInUse = choice.series.dataVersion;
     return status;
 }
 
@@ -118,7 +108,7 @@ void printSeries(std::ostream& out, const SeriesStatus& s) {
             break;
         case SeriesStatus::Source::unavailable: printLine(out, row(s.label, "unavailable")); break;
     }
-    if (const auto file = s.fileInUse()) printLine(out, row("  in use", file->string()));
+    if (s.fileInUse) printLine(out, row("  in use", s.fileInUse->string()));
 
     std::string shipped;
     if (s.shippedError) {
@@ -147,11 +137,11 @@ void writeSeries(json::Writer& w, const SeriesStatus& s) {
     w.beginObject();
     w.key("inUse");
     w.string(sourceName(s.inUse));
-    if (const auto file = s.fileInUse()) {
+    if (s.fileInUse) {
         w.key("file");
-        w.string(file->string());
+        w.string(s.fileInUse->string());
         w.key("dataVersion");
-        w.integer(*s.versionInUse());
+        w.integer(*s.versionInUse);
     }
     w.key("shipped");
     w.beginObject();
@@ -195,9 +185,9 @@ int runStatus(std::span<const std::string> args, std::ostream& out, std::ostream
     const Arguments parsed = Arguments::parse(args, {{"bundle", true}, {"json", false}}, 0);
     const DataBundle bundle = bundleFrom(parsed);
 
-    const SeriesStatus cpi = inspect<CPIIndexStore>(cpiLabel, bundle, DataCachePaths::cachedCPIFile());
-    const SeriesStatus rba = inspect<LegacyInterestRateProvider>(rbaLabel, bundle, DataCachePaths::cachedRBAFile());
     const fs::path cacheDirectory = DataCachePaths::cacheDirectory();
+    const SeriesStatus cpi = inspect<CPIIndexStore>(cpiLabel, bundle, cacheDirectory);
+    const SeriesStatus rba = inspect<LegacyInterestRateProvider>(rbaLabel, bundle, cacheDirectory);
     const auto preferences = PreferenceStore::standard();
     const auto lastRefresh = preferences.instant(DataRefreshService::lastRefreshKey);
     std::optional<std::string> endpoint;
@@ -282,6 +272,11 @@ bool failed(const FetchOutcome& o) {
 
 int runRefresh(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     const Arguments parsed = Arguments::parse(args, {{"force", false}, {"bundle", true}}, 0);
+    // A refresh only writes the data cache; it reads no bundle. Accepting the option silently
+    // would suggest otherwise.
+    if (parsed.value("bundle")) {
+        throw optionError("Option '--bundle' has no effect on 'data refresh': a refresh writes only the data cache.");
+    }
     std::string cpiURL;
     std::string rbaURL;
     std::string base;

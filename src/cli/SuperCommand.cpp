@@ -2,9 +2,11 @@
 #include <string>
 
 #include "cli/Arguments.hpp"
+#include "cli/CommandInputs.hpp"
 #include "cli/Commands.hpp"
-#include "cli/Common.hpp"
+#include "cli/TextLayout.hpp"
 #include "domain/json/Json.hpp"
+#include "super/PaymentScope.hpp"
 #include "super/SuperAmountParser.hpp"
 #include "super/SuperBenefitsCalculator.hpp"
 
@@ -21,13 +23,6 @@ Enum caseOption(const Arguments& args, std::string_view name, const std::array<E
     const auto value = fromRaw(*text);
     if (!value) throw usageError("Unknown --" + std::string(name) + " '" + *text + "' (one of: " + expected + ").");
     return *value;
-}
-
-// The screen's out-of-scope message for a direct payment to a person who is not a SIS dependant.
-std::string outOfScopeMessage(RecipientClassification recipient) {
-    return std::string(displayLabel(recipient)) +
-           " is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay this person directly \u2014 switch "
-           "the route to \"Via estate (s 302-10)\" above and pick this person as the ultimate beneficiary instead.";
 }
 
 std::string rateText(const SuperComponentTax& row) {
@@ -77,9 +72,7 @@ int runSuper(std::span<const std::string> args, std::ostream& out, std::ostream&
     const auto route = caseOption(parsed, "route", allPaymentRoutes, paymentRouteFromRawValue);
     const Instant now = nowFrom(parsed);
 
-    if (route == PaymentRoute::directToBeneficiary && !isSISDependant(recipient)) {
-        throw ExitError(1, outOfScopeMessage(recipient));
-    }
+    if (auto refusal = outOfScopeMessage(recipient, route)) throw ExitError(1, *refusal);
     const SuperAmountParser parser;
     std::optional<Money> amounts[3];
     const char* names[3] = {"tax-free", "taxed", "untaxed"};

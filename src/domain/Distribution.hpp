@@ -113,6 +113,8 @@ struct ScheduleRefs {
     static ScheduleRefs placeholder(Instant deathDate) {
         return {"n/a", Decimal{}, "n/a", deathDate, std::nullopt, std::nullopt, Decimal{}, deathDate, 0, Decimal{}};
     }
+    // True when these are the placeholders: no statutory legacy applied.
+    bool isPlaceholder() const { return *this == placeholder(cpiPublicationDate); }
 
     friend bool operator==(const ScheduleRefs&, const ScheduleRefs&) = default;
     friend void hashAppend(Hasher& h, const ScheduleRefs& v) {

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "domain/Decimal.hpp"
 #include "domain/Hashing.hpp"
 #include "domain/json/JsonFwd.hpp"
 
 namespace corvane {
+
+// What the user reads when a typed amount (an estate value, a benefit component) is not one.
+inline constexpr std::string_view invalidAmountMessage = "Enter a valid dollar amount (e.g. 1234567.89)";
 
 // An exact amount of Australian dollars. Never rounds by itself: callers round `amount` where
 // their rules say so.

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "data/DataCachePaths.hpp"
 #include "data/FileIO.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/ReferenceDataCoding.hpp"
+#include "intestacy/SeriesChoice.hpp"
 
 namespace corvane {
 
@@ -35,19 +35,8 @@ CPIIndexStore CPIIndexStore::bundled(const DataBundle& bundle) {
     return loadFromFile(*file);
 }
 
-CPIIndexStore CPIIndexStore::cachedOrBundled(const DataBundle& bundle) {
-    CPIIndexStore shipped = bundled(bundle);
-    const auto cachedFile = DataCachePaths::cachedCPIFile();
-    std::error_code ec;
-    if (!std::filesystem::exists(cachedFile, ec)) return shipped;
-    try {
-        CPIIndexStore cached = loadFromFile(cachedFile);
-        if (cached.dataVersion < shipped.dataVersion) return shipped;
-        return cached;
-    } catch (const std::exception&) {
-        // A damaged or unreadable refreshed copy is passed over: the shipped series stands.
-        return shipped;
-    }
+CPIIndexStore CPIIndexStore::cachedOrBundled(const DataBundle& bundle, const std::filesystem::path& cacheDirectory) {
+    return SeriesChoice<CPIIndexStore>::load(bundle, cacheDirectory).series;
 }
 
 const CPIIndexEntry& CPIIndexStore::entry(Instant latestPublishedBefore) const {

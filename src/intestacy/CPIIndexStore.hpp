@@ -88,9 +88,9 @@ struct CPIIndexStore {
     // The shipped file; CPILookupError::noPublicationBefore(distantFuture) when the bundle lacks
     // it, read and decoding errors unchanged.
     static CPIIndexStore bundled(const DataBundle& bundle);
-    // The cached copy when it loads and is at least as new as the shipped file, else the shipped
-    // file. Only errors of the shipped file are thrown.
-    static CPIIndexStore cachedOrBundled(const DataBundle& bundle);
+    // The refreshed copy in `cacheDirectory` when it loads and is at least as new as the shipped
+    // file, else the shipped file (see SeriesChoice). Only errors of the shipped file are thrown.
+    static CPIIndexStore cachedOrBundled(const DataBundle& bundle, const std::filesystem::path& cacheDirectory);
 
     // The entry latest published on or before the date (a figure released on the day counts);
     // ties keep the earlier entry of the file. Throws CPILookupError: a substitution effective

@@ -13,10 +13,11 @@ IntestacyDataPack IntestacyDataPack::bundled(const DataBundle& bundle) {
     return {std::move(cpi), std::move(legacy), std::move(rates)};
 }
 
-IntestacyDataPack IntestacyDataPack::cachedOrBundled(const DataBundle& bundle) {
-    CPIIndexStore cpi = CPIIndexStore::cachedOrBundled(bundle);
+IntestacyDataPack IntestacyDataPack::cachedOrBundled(const DataBundle& bundle,
+                                                     const std::filesystem::path& cacheDirectory) {
+    CPIIndexStore cpi = CPIIndexStore::cachedOrBundled(bundle, cacheDirectory);
     StatutoryLegacyCalculator legacy{cpi, baseLegacyAmount()};
-    LegacyInterestRateProvider rates = LegacyInterestRateProvider::cachedOrBundled(bundle);
+    LegacyInterestRateProvider rates = LegacyInterestRateProvider::cachedOrBundled(bundle, cacheDirectory);
     return {std::move(cpi), std::move(legacy), std::move(rates)};
 }
 

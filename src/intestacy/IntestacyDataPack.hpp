@@ -21,9 +21,10 @@ struct IntestacyDataPack {
     // The shipped data only. Throws the errors of CPIIndexStore::bundled (first) and
     // LegacyInterestRateProvider::bundled; BundleNotFound when no bundle is installed.
     static IntestacyDataPack bundled(const DataBundle& bundle = DataBundle::main());
-    // Each file chosen separately between its refreshed copy and the shipped one. Fails only
-    // when a shipped file is missing or damaged.
-    static IntestacyDataPack cachedOrBundled(const DataBundle& bundle = DataBundle::main());
+    // Each file chosen separately between its refreshed copy in `cacheDirectory` (the user's
+    // data cache, DataCachePaths::cacheDirectory()) and the shipped one. Fails only when a
+    // shipped file is missing or damaged.
+    static IntestacyDataPack cachedOrBundled(const DataBundle& bundle, const std::filesystem::path& cacheDirectory);
 
     friend bool operator==(const IntestacyDataPack&, const IntestacyDataPack&) = default;
     friend void hashAppend(Hasher& h, const IntestacyDataPack& v) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <system_error>
 
-#include "data/DataCachePaths.hpp"
 #include "data/FileIO.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/ReferenceDataCoding.hpp"
+#include "intestacy/SeriesChoice.hpp"
 
 namespace corvane {
 
@@ -27,19 +27,9 @@ LegacyInterestRateProvider LegacyInterestRateProvider::bundled(const DataBundle&
     return loadFromFile(*file);
 }
 
-LegacyInterestRateProvider LegacyInterestRateProvider::cachedOrBundled(const DataBundle& bundle) {
-    LegacyInterestRateProvider shipped = bundled(bundle);
-    const auto cachedFile = DataCachePaths::cachedRBAFile();
-    std::error_code ec;
-    if (!std::filesystem::exists(cachedFile, ec)) return shipped;
-    try {
-        LegacyInterestRateProvider cached = loadFromFile(cachedFile);
-        if (cached.dataVersion < shipped.dataVersion) return shipped;
-        return cached;
-    } catch (const std::exception&) {
-        // A damaged or unreadable refreshed copy is passed over: the shipped table stands.
-        return shipped;
-    }
+LegacyInterestRateProvider LegacyInterestRateProvider::cachedOrBundled(const DataBundle& bundle,
+                                                                       const std::filesystem::path& cacheDirectory) {
+    return SeriesChoice<LegacyInterestRateProvider>::load(bundle, cacheDirectory).series;
 }
 
 const RBACashRateEntry& LegacyInterestRateProvider::entryForInterestYear(int year) const {

@@ -58,9 +58,10 @@ struct LegacyInterestRateProvider {
     // The shipped file; InterestRateLookupError::noEntryForYear(-1) when the bundle lacks it,
     // read and decoding errors unchanged.
     static LegacyInterestRateProvider bundled(const DataBundle& bundle);
-    // The cached copy when it loads and is at least as new as the shipped file, else the shipped
-    // file. Only errors of the shipped file are thrown.
-    static LegacyInterestRateProvider cachedOrBundled(const DataBundle& bundle);
+    // The refreshed copy in `cacheDirectory` when it loads and is at least as new as the shipped
+    // file, else the shipped file (see SeriesChoice). Only errors of the shipped file are thrown.
+    static LegacyInterestRateProvider cachedOrBundled(const DataBundle& bundle,
+                                                      const std::filesystem::path& cacheDirectory);
 
     // The first entry of the file for the year; throws InterestRateLookupError.
     const RBACashRateEntry& entryForInterestYear(int year) const;

@@ -1,6 +1,7 @@
 # The Chapter 4 engine: result records, interlock, sweep, allocator, branches, engine, validator.
 set(CORVANE_INTESTACY_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DistributionResult.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DistributionTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SurvivorshipSweep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StirpesAllocator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BranchEvaluators.cpp

@@ -1,6 +1,8 @@
 #include "pdf/DistributionPDFRenderer.hpp"
 
-#include <type_traits>
+#include <string>
+
+#include "intestacy/DistributionTexts.hpp"
 
 namespace corvane {
 
@@ -17,37 +19,7 @@ constexpr PdfFont smallPrintFont{9, FontWeight::regular};
 // Capacity lines are indented under their entitlement; their frames keep the full width.
 constexpr double capacityIndent = 18;
 
-constexpr const char* disclaimer = "Estimate only. Confirm against the Succession Act 2006 (NSW) before quoting.";
-
 }  // namespace
-
-std::string DistributionPDFRenderer::noteSummary(const DistributionNote& note) {
-    return std::visit(
-        [](const auto& c) -> std::string {
-            using Case = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<Case, DistributionNote::S140NoHotchpot>) {
-                return "s 140 — Lifetime gifts do not affect distribution";
-            } else if constexpr (std::is_same_v<Case, DistributionNote::S138MinorsVestImmediately>) {
-                return "s 138 — Minor beneficiaries vest immediately";
-            } else if constexpr (std::is_same_v<Case, DistributionNote::S115to121SpousePreferentialAcquisition>) {
-                return "ss 115–121 — Spouse may elect to acquire estate property at market value";
-            } else if constexpr (std::is_same_v<Case, DistributionNote::S107_2EstateWouldHavePassedToState>) {
-                return "s 107(2) — 30-day survival rule suspended to avoid bona vacantia";
-            } else if constexpr (std::is_same_v<Case, DistributionNote::S137StateWaiverAvailable>) {
-                return "s 137 — Crown may waive its bona vacantia interest";
-            } else {
-                static_assert(std::is_same_v<Case, DistributionNote::S106_3InterjurisdictionalOffsetApplied>);
-                return "s 106(3) — statutory legacy offset by " + c.jurisdiction + " payment of " +
-                       c.amount.formattedAUD();
-            }
-        },
-        note.value);
-}
-
-std::string DistributionPDFRenderer::dataLine(const ScheduleRefs& refs) {
-    return "CPI: " + refs.cpiQuarter + "; RBA cash rate " + refs.rbaCashRatePct.toString() + "% → interest " +
-           refs.interestRatePct.toString() + "% (year " + std::to_string(refs.interestBeginYear) + ")";
-}
 
 std::string DistributionPDFRenderer::render(const Distribution& distribution) const {
     return renderWithLayout(distribution).pdf;
@@ -84,15 +56,15 @@ void DistributionPDFRenderer::drawPage(PdfPage& page, const Distribution& distri
     block("Sources", headingFont, margin);
     y -= 8;
     for (const auto& note : distribution.infoNotes) {
-        block(noteSummary(note), noteFont, margin);
+        block(DistributionTexts::pdfNoteSummary(note), noteFont, margin);
         y -= 4;
     }
 
     y -= 12;
-    block(dataLine(distribution.scheduleRefs), smallPrintFont, margin);
+    block(DistributionTexts::pdfDataLine(distribution.scheduleRefs), smallPrintFont, margin);
 
     // The disclaimer stands against the bottom margin, wherever the cursor has got to.
-    page.draw(disclaimer, margin, margin, smallPrintFont);
+    page.draw(DistributionTexts::pdfDisclaimer, margin, margin, smallPrintFont);
 }
 
 }  // namespace corvane

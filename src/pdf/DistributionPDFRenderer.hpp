@@ -22,13 +22,6 @@ public:
     // The document together with where each block was drawn.
     RenderedPage renderWithLayout(const Distribution& distribution) const;
 
-    // The one-line summary of a note under "Sources", e.g. "s 140 — Lifetime gifts do not affect
-    // distribution".
-    static std::string noteSummary(const DistributionNote& note);
-
-    // "CPI: <quarter>; RBA cash rate <rate>% → interest <rate>% (year <year>)".
-    static std::string dataLine(const ScheduleRefs& refs);
-
 private:
     void drawPage(PdfPage& page, const Distribution& distribution) const;
 };

@@ -8,6 +8,7 @@
 #include "ReferenceDataTestSupport.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
+#include "intestacy/SeriesChoice.hpp"
 
 namespace corvane {
 namespace {
@@ -37,32 +38,41 @@ TEST(CachedOrBundled, CPISeriesChoice) {
         const char* name;
         std::optional<std::string> cached;
         bool cachedChosen;
+        SeriesChoiceReason reason;
     } const cases[] = {
-        {"no cached file", std::nullopt, false},
-        {"same version", cpiFile(5, cachedEntry), true},
-        {"higher version", cpiFile(6, cachedEntry), true},
-        {"lower version", cpiFile(4, cachedEntry), false},
+        {"no cached file", std::nullopt, false, SeriesChoiceReason::noCachedCopy},
+        {"same version", cpiFile(5, cachedEntry), true, SeriesChoiceReason::cachedCopyAsNewOrNewer},
+        {"higher version", cpiFile(6, cachedEntry), true, SeriesChoiceReason::cachedCopyAsNewOrNewer},
+        {"lower version", cpiFile(4, cachedEntry), false, SeriesChoiceReason::cachedCopyOlder},
         {"no version (0)",
-         R"({"referenceBase": {"quarter": "2011-12", "value": "100"}, "entries": [], "substitutions": []})", false},
+         R"({"referenceBase": {"quarter": "2011-12", "value": "100"}, "entries": [], "substitutions": []})", false,
+         SeriesChoiceReason::cachedCopyOlder},
         {"value as a JSON number", cpiFile(9, R"({"quarter": "2024-Q2", "value": 12.3, "publishedOn": "2024-07-31"})"),
-         false},
+         false, SeriesChoiceReason::cachedCopyDamaged},
         {"bad date", cpiFile(9, R"({"quarter": "2024-Q2", "value": "1", "publishedOn": "2024-07-31T10:00:00Z"})"),
-         false},
-        {"cut short", cpiFile(9, cachedEntry).substr(0, 120), false},
-        {"empty file", "", false},
+         false, SeriesChoiceReason::cachedCopyDamaged},
+        {"cut short", cpiFile(9, cachedEntry).substr(0, 120), false, SeriesChoiceReason::cachedCopyDamaged},
+        {"empty file", "", false, SeriesChoiceReason::cachedCopyDamaged},
     };
     const auto shippedStore = CPIIndexStore::bundled(shipped.bundle());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ScopedDataHome home;
         if (c.cached) home.writeCachedCPI(*c.cached);
-        const auto chosen = CPIIndexStore::cachedOrBundled(shipped.bundle());
+        const auto chosen = CPIIndexStore::cachedOrBundled(shipped.bundle(), DataCachePaths::cacheDirectory());
         if (c.cachedChosen) {
             EXPECT_EQ(chosen, CPIIndexStore::loadFromFile(DataCachePaths::cachedCPIFile()));
             EXPECT_EQ(chosen.entries.back().quarter, "2024-Q2");
         } else {
             EXPECT_EQ(chosen, shippedStore);
         }
+        // The choice also says which file it read and why.
+        const auto choice = SeriesChoice<CPIIndexStore>::load(shipped.bundle(), DataCachePaths::cacheDirectory());
+        EXPECT_EQ(choice.series, chosen);
+        EXPECT_EQ(choice.reason, c.reason);
+        EXPECT_EQ(choice.source, c.cachedChosen ? SeriesSource::cached : SeriesSource::shipped);
+        EXPECT_EQ(choice.file, c.cachedChosen ? DataCachePaths::cachedCPIFile()
+                                              : *shipped.bundle().resource(CPIIndexStore::resourceName));
     }
 }
 
@@ -87,7 +97,8 @@ TEST(CachedOrBundled, RateTableChoice) {
         SCOPED_TRACE(c.name);
         const ScopedDataHome home;
         if (c.cached) home.writeCachedRates(*c.cached);
-        const auto chosen = LegacyInterestRateProvider::cachedOrBundled(shipped.bundle());
+        const auto chosen =
+            LegacyInterestRateProvider::cachedOrBundled(shipped.bundle(), DataCachePaths::cacheDirectory());
         if (c.cachedChosen) {
             EXPECT_EQ(chosen, LegacyInterestRateProvider::loadFromFile(DataCachePaths::cachedRBAFile()));
         } else {
@@ -102,7 +113,8 @@ TEST(CachedOrBundled, UnreadableCachedFileIsPassedOver) {
     // A folder where the files should be: present, but cannot be read as a file.
     std::filesystem::create_directories(DataCachePaths::cachedCPIFile());
     std::filesystem::create_directories(DataCachePaths::cachedRBAFile());
-    EXPECT_EQ(IntestacyDataPack::cachedOrBundled(shipped.bundle()), IntestacyDataPack::bundled(shipped.bundle()));
+    EXPECT_EQ(IntestacyDataPack::cachedOrBundled(shipped.bundle(), DataCachePaths::cacheDirectory()),
+              IntestacyDataPack::bundled(shipped.bundle()));
 }
 
 TEST(DataPack, BuildsTheLegacyCalculatorOnTheSameStore) {
@@ -112,7 +124,7 @@ TEST(DataPack, BuildsTheLegacyCalculatorOnTheSameStore) {
     EXPECT_EQ(pack.legacyCalculator.cpiStore, pack.cpiStore);
     EXPECT_EQ(pack.legacyCalculator.baseLegacyAmount, Money{dec("350000.00")});
     EXPECT_EQ(pack.interestProvider.entryForInterestYear(2024).interestRatePct, dec("6.35"));
-    EXPECT_EQ(IntestacyDataPack::cachedOrBundled(shipped.bundle()), pack);
+    EXPECT_EQ(IntestacyDataPack::cachedOrBundled(shipped.bundle(), DataCachePaths::cacheDirectory()), pack);
 }
 
 TEST(DataPack, ChoosesEachFileSeparately) {
@@ -120,7 +132,7 @@ TEST(DataPack, ChoosesEachFileSeparately) {
     const ScopedDataHome home;
     home.writeCachedCPI(cpiFile(3, cachedEntry));
     home.writeCachedRates(ratesFile(1, {2025}));
-    const auto pack = IntestacyDataPack::cachedOrBundled(shipped.bundle());
+    const auto pack = IntestacyDataPack::cachedOrBundled(shipped.bundle(), DataCachePaths::cacheDirectory());
     EXPECT_EQ(pack.cpiStore.dataVersion, 3);
     EXPECT_EQ(pack.legacyCalculator.cpiStore, pack.cpiStore);
     EXPECT_EQ(pack.legacyCalculator.legacy(day(2024, 8, 1)).scheduleSnapshot.cpiQuarter, "2024-Q2");
@@ -157,17 +169,18 @@ TEST(DataPack, MissingShippedFilesMakeItUnavailableEvenWithACache) {
     home.writeCachedRates(ratesFile(9, {2024}));
 
     const TemporaryBundle noRates(cpiFile(1), std::nullopt);
-    expectRatesMissing([&] { IntestacyDataPack::cachedOrBundled(noRates.bundle()); });
+    expectRatesMissing([&] { IntestacyDataPack::cachedOrBundled(noRates.bundle(), DataCachePaths::cacheDirectory()); });
     expectRatesMissing([&] { IntestacyDataPack::bundled(noRates.bundle()); });
-    expectRatesMissing([&] { LegacyInterestRateProvider::cachedOrBundled(noRates.bundle()); });
+    expectRatesMissing(
+        [&] { LegacyInterestRateProvider::cachedOrBundled(noRates.bundle(), DataCachePaths::cacheDirectory()); });
 
     const TemporaryBundle noCPI(std::nullopt, ratesFile(1, {2024}));
-    expectCPIMissing([&] { IntestacyDataPack::cachedOrBundled(noCPI.bundle()); });
-    expectCPIMissing([&] { CPIIndexStore::cachedOrBundled(noCPI.bundle()); });
+    expectCPIMissing([&] { IntestacyDataPack::cachedOrBundled(noCPI.bundle(), DataCachePaths::cacheDirectory()); });
+    expectCPIMissing([&] { CPIIndexStore::cachedOrBundled(noCPI.bundle(), DataCachePaths::cacheDirectory()); });
 
     // Both missing: the CPI file is loaded first, so its error is the one reported.
     const TemporaryBundle neither(std::nullopt, std::nullopt);
-    expectCPIMissing([&] { IntestacyDataPack::cachedOrBundled(neither.bundle()); });
+    expectCPIMissing([&] { IntestacyDataPack::cachedOrBundled(neither.bundle(), DataCachePaths::cacheDirectory()); });
     expectCPIMissing([&] { IntestacyDataPack::bundled(neither.bundle()); });
 }
 
@@ -196,7 +209,7 @@ TEST(DataPack, DamagedShippedFileGivesItsDecodingError) {
         const TemporaryBundle shipped(c.cpi, c.rates);
         for (bool cached : {false, true}) {
             try {
-                cached ? IntestacyDataPack::cachedOrBundled(shipped.bundle())
+                cached ? IntestacyDataPack::cachedOrBundled(shipped.bundle(), DataCachePaths::cacheDirectory())
                        : IntestacyDataPack::bundled(shipped.bundle());
                 ADD_FAILURE() << "loaded";
             } catch (const json::DecodingError& e) {

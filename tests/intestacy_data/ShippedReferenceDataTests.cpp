@@ -18,7 +18,8 @@ class ShippedData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const testing::ScopedDataHome emptyCache;
-        pack_ = new IntestacyDataPack(IntestacyDataPack::cachedOrBundled(testing::shippedBundle()));
+        pack_ = new IntestacyDataPack(
+            IntestacyDataPack::cachedOrBundled(testing::shippedBundle(), DataCachePaths::cacheDirectory()));
     }
     static void TearDownTestSuite() {
         delete pack_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PdfTextLayer.hpp"
+#include "intestacy/DistributionTexts.hpp"
 
 namespace corvane {
 namespace {
@@ -235,7 +236,7 @@ TEST(DistributionPdfText, NoteSummariesUseTheirFixedTextsWithTheOffsetFilledIn) 
         {DistributionNote::s106_3InterjurisdictionalOffsetApplied("queensland (Qld)", aud("0.5")),
          "s 106(3) — statutory legacy offset by queensland (Qld) payment of $0.50"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DistributionPDFRenderer::noteSummary(c.note), c.summary);
+    for (const auto& c : cases) EXPECT_EQ(DistributionTexts::pdfNoteSummary(c.note), c.summary);
 }
 
 TEST(DistributionPdfText, DataLineWritesRatesInShortestExactFormAndPlaceholdersAsTheyAre) {
@@ -263,7 +264,7 @@ TEST(DistributionPdfText, DataLineWritesRatesInShortestExactFormAndPlaceholdersA
         {wholeRates, "CPI: 2024-Q4; RBA cash rate 5% → interest 7% (year 2026)"},
         {noInterestEntry, "CPI: 2024-Q4; RBA cash rate 0% → interest 0% (year 0)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DistributionPDFRenderer::dataLine(c.refs), c.line);
+    for (const auto& c : cases) EXPECT_EQ(DistributionTexts::pdfDataLine(c.refs), c.line);
 
     // The placeholder line on the drawn page.
     const PdfFile file("placeholders", DistributionPDFRenderer().render(emptyDistribution()));

@@ -91,7 +91,9 @@ TEST(CorvaneDataStatus, ReportsTheFileTheDataPackWouldLoad) {
         EXPECT_EQ(cpi.dataVersion, row.version);
         EXPECT_EQ(cpi.cachedError, row.damaged);
         // The same answer as the loader itself.
-        EXPECT_EQ(CPIIndexStore::cachedOrBundled(DataBundle(shippedBundle)).dataVersion, row.version);
+        EXPECT_EQ(
+            CPIIndexStore::cachedOrBundled(DataBundle(shippedBundle), DataCachePaths::cacheDirectory()).dataVersion,
+            row.version);
         EXPECT_EQ(seriesOf(r.out, "rba").inUse, "shipped");
     }
 }
@@ -180,6 +182,15 @@ TEST(CorvaneData, RejectsAMissingOrUnknownSubcommand) {
     EXPECT_EQ(corvane({"data"}).status, 2);
     EXPECT_EQ(corvane({"data", "update"}).status, 2);
     EXPECT_EQ(corvane({"data", "refresh", "--json"}).status, 2);
+}
+
+TEST(CorvaneDataRefresh, RefusesABundleItWouldNotRead) {
+    testing::TempHome home;
+    const auto r = corvane({"data", "refresh", "--force", bundleOption});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("'--bundle' has no effect on 'data refresh'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("corvane --help"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(DataCachePaths::cacheDirectory()));
 }
 
 }  // namespace

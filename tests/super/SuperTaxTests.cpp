@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/json/Json.hpp"
+#include "super/PaymentScope.hpp"
 #include "super/SuperAmountParser.hpp"
 #include "super/SuperBenefitsCalculator.hpp"
 
@@ -129,6 +130,22 @@ TEST(SuperRecords, ClassesRoutesAndJson) {
     const std::string text = json::encode(result);
     EXPECT_NE(text.find(R"("ratePct":0,)"), std::string::npos);
     EXPECT_EQ(json::decode<SuperTaxResult>(text), result);
+}
+
+TEST(PaymentScope, OnlyADirectPaymentToANonSISDependantIsOutOfScope) {
+    for (const auto recipient : allRecipientClassifications) {
+        for (const auto route : allPaymentRoutes) {
+            const auto message = outOfScopeMessage(recipient, route);
+            const bool refused =
+                recipient == RecipientClassification::otherNonDependant && route == PaymentRoute::directToBeneficiary;
+            EXPECT_EQ(message.has_value(), refused) << rawValue(recipient) << " " << rawValue(route);
+        }
+    }
+    EXPECT_EQ(
+        outOfScopeMessage(RecipientClassification::otherNonDependant, PaymentRoute::directToBeneficiary),
+        "Other non-dependant is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay this person "
+        "directly \u2014 switch the route to \"Via estate (s 302-10)\" above and pick this person as the ultimate "
+        "beneficiary instead.");
 }
 
 TEST(SuperAmountParser, ReadsTypedComponentAmounts) {
