@@ -6,7 +6,7 @@
 #include "citations/StatuteCitations.hpp"
 #include "cli/Arguments.hpp"
 #include "cli/Commands.hpp"
-#include "cli/Common.hpp"
+#include "cli/TextLayout.hpp"
 #include "domain/json/Json.hpp"
 
 namespace corvane::cli {
