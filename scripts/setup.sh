@@ -12,8 +12,15 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-urw-base35 poppler-utils
   # data refresh
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
+  # the desktop app: Qt 6 Quick and the QML modules its screens import (the file dialog needs
+  # the folder list model), the SVG icons, and a private X server for trying it out
+  qt6-base-dev qt6-declarative-dev qt6-qpa-plugins libqt6svg6
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
+  qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript
+  xvfb xauth
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev qml6-module-qttest
 )
 
 missing=()

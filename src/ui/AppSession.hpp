@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+#include "domain/Instant.hpp"
+#include "ui/QuoteViewModel.hpp"
+
+namespace corvane::ui {
+
+// What the command line of the app may fix for a session (the same options as the corvane tool).
+struct StartupOptions {
+    std::optional<std::filesystem::path> bundleDirectory;  // --bundle DIR
+    std::optional<Instant> now;                            // --now INSTANT
+};
+
+// The application's own facts and the place where the window gets its quote view model: one
+// per QML engine, seeded with the start-up options.
+class AppSession : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // The data bundle folder; empty for the one that ships with the program.
+    Q_PROPERTY(QString bundleDirectory READ bundleDirectory WRITE setBundleDirectory NOTIFY bundleDirectoryChanged)
+    // The fixed clock as ISO 8601 text; empty for the system clock. Text that is not an instant
+    // is ignored.
+    Q_PROPERTY(QString fixedNow READ fixedNow WRITE setFixedNow NOTIFY fixedNowChanged)
+    Q_PROPERTY(QString applicationName READ applicationName CONSTANT)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    // The data files in use, one entry per line: edition, effective date and source.
+    Q_PROPERTY(QStringList dataFiles READ dataFiles NOTIFY bundleDirectoryChanged)
+
+public:
+    explicit AppSession(QObject* parent = nullptr);
+
+    // Called once by the program before the QML engine starts.
+    static void setStartupOptions(StartupOptions options);
+
+    QString bundleDirectory() const { return bundleDirectory_; }
+    void setBundleDirectory(const QString& directory);
+    QString fixedNow() const { return fixedNow_; }
+    void setFixedNow(const QString& now);
+    static QString applicationName() { return QStringLiteral("Corvane Calculator"); }
+    static QString version();
+    QStringList dataFiles() const;
+
+    // A new quote view model owned by `owner` that prices on the shipped fee schedules (or those
+    // of the session's bundle) and the session's clock; null when the schedules cannot be
+    // loaded, which the window shows as its unavailable state.
+    Q_INVOKABLE corvane::ui::QuoteViewModel* createQuoteViewModel(QObject* owner) const;
+
+    std::optional<DataBundle> bundle() const;
+    QuoteViewModel::Clock clock() const;
+
+signals:
+    void bundleDirectoryChanged();
+    void fixedNowChanged();
+
+private:
+    QString bundleDirectory_;
+    QString fixedNow_;
+};
+
+}  // namespace corvane::ui

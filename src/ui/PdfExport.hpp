@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace corvane::ui {
+
+// Saving and sharing the quote PDF: the save dialog's default name and the atomic write behind
+// it, and the share menu's three ways to hand the document on. External programs are started
+// with argument lists, never through a shell.
+class PdfExport : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // Whether "Email…" can be offered (xdg-email is installed).
+    Q_PROPERTY(bool emailAvailable READ emailAvailable CONSTANT)
+
+public:
+    explicit PdfExport(QObject* parent = nullptr);
+    ~PdfExport() override;
+
+    // "Probate Quote — <reference>" with the reference's outer spaces and tabs trimmed, or
+    // "Probate Quote" when nothing is left. Without the extension.
+    Q_INVOKABLE static QString defaultFileName(const QString& matterReference);
+
+    // Where the save dialog starts: the user's documents folder (else home) and the default name
+    // with ".pdf". A "/" of the reference, which would name a folder, becomes a hyphen.
+    Q_INVOKABLE static QUrl suggestedFile(const QString& matterReference);
+
+    // Writes the PDF atomically to a local file. Returns the system's description of the failure,
+    // or an empty text when the file was written.
+    Q_INVOKABLE static QString save(const QUrl& file, const QByteArray& pdf);
+
+    bool emailAvailable() const;
+
+    // Each writes the PDF to a private temporary file named after the matter first; each
+    // returns an empty text on success, otherwise why it failed.
+    Q_INVOKABLE QString openInViewer(const QByteArray& pdf, const QString& matterReference);
+    Q_INVOKABLE QString email(const QByteArray& pdf, const QString& matterReference);
+    Q_INVOKABLE QString copy(const QByteArray& pdf, const QString& matterReference);
+
+private:
+    // The temporary file, or an empty text with `error` set.
+    QString writeTemporary(const QByteArray& pdf, const QString& matterReference, QString& error);
+
+    std::unique_ptr<QTemporaryDir> temporaryDir_;
+};
+
+}  // namespace corvane::ui

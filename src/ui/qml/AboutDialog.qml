@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The program's version and the editions and sources of the data files it prices on.
+Dialog {
+    id: about
+    objectName: "aboutDialog"
+
+    title: qsTr("About Corvane Calculator")
+    modal: true
+    standardButtons: Dialog.Ok
+    width: Math.min(parent ? parent.width - 80 : 520, 560)
+
+    ColumnLayout {
+        width: about.availableWidth
+        spacing: 10
+
+        Label {
+            text: AppSession.applicationName
+            font.pixelSize: Theme.title2
+            font.weight: Font.DemiBold
+        }
+        Label {
+            text: qsTr("Version %1").arg(AppSession.version)
+            color: Theme.secondary
+        }
+        Label {
+            text: qsTr("Data files")
+            font.pixelSize: Theme.caption
+            font.weight: Font.DemiBold
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 0.6
+            color: Theme.secondary
+        }
+        Repeater {
+            model: AppSession.dataFiles
+            Label {
+                required property string modelData
+                Layout.fillWidth: true
+                text: modelData
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.footnote
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The tool switch above the selected tool's screen. The quote view model belongs to the window,
+// so the probate tool keeps its state while another tool is shown.
+ColumnLayout {
+    id: shell
+
+    required property QuoteViewModel quoteViewModel
+    property Component exportControls
+    // "probate", "intestacy" or "super"; only the tools listed in `tools` can be chosen.
+    property string selectedTool: "probate"
+    readonly property var tools: [{
+            "tool": "probate",
+            "label": qsTr("Probate")
+        }]
+    readonly property bool showsExportControls: selectedTool === "probate" && probateLoader.item !== null
+                                                && probateLoader.item.showsExportControls
+
+    spacing: 0
+
+    TabBar {
+        id: toolSwitch
+        objectName: "toolSwitch"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 10
+        Layout.bottomMargin: 10
+        currentIndex: shell.tools.findIndex(t => t.tool === shell.selectedTool)
+        Repeater {
+            model: shell.tools
+            TabButton {
+                required property var modelData
+                text: modelData.label
+                width: implicitWidth + 24
+                onClicked: shell.selectedTool = modelData.tool
+            }
+        }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.hairline
+    }
+
+    Loader {
+        id: probateLoader
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        active: shell.selectedTool === "probate"
+        sourceComponent: QuoteScreen {
+            viewModel: shell.quoteViewModel
+            exportControls: shell.exportControls
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+
+// A section label the user can open: dotted underline, the accent colour under the pointer, the
+// headnote as its tooltip, and a click that opens (or closes) the citation's card below it.
+Item {
+    id: badge
+
+    required property string label
+    required property string headnote
+    required property string summary
+    required property string url
+    property real pixelSize: Theme.body
+
+    readonly property bool hovered: hover.hovered
+    readonly property alias cardOpen: card.opened
+
+    implicitWidth: text.implicitWidth
+    implicitHeight: text.implicitHeight + 2
+    baselineOffset: text.baselineOffset
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.description: headnote
+    Accessible.onPressAction: card.toggle()
+
+    Text {
+        id: text
+        text: badge.label
+        font.pixelSize: badge.pixelSize
+        color: badge.hovered ? Theme.accent : Theme.secondary
+    }
+
+    // The dotted underline.
+    Row {
+        anchors.top: text.bottom
+        anchors.left: text.left
+        spacing: 2
+        opacity: badge.hovered ? 1 : 0.7
+        Repeater {
+            model: Math.max(0, Math.floor(text.implicitWidth / 3))
+            Rectangle {
+                width: 1
+                height: 1
+                color: badge.hovered ? Theme.accent : Theme.secondary
+            }
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: card.toggle()
+    }
+
+    ToolTip.visible: badge.hovered && !card.opened && badge.headnote.length > 0
+    ToolTip.delay: 600
+    ToolTip.text: badge.headnote
+
+    Popup {
+        id: card
+        objectName: "citationCard"
+
+        function toggle() {
+            if (opened)
+                close()
+            else
+                open()
+        }
+
+        y: badge.height + 8
+        x: Math.min(0, (badge.width - width) / 2)
+        padding: 0
+        topPadding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+
+        background: Item {
+            // The arrow on the top edge, pointing at the badge.
+            Rectangle {
+                width: 12
+                height: 12
+                rotation: 45
+                x: Math.max(12, Math.min(card.width - 24, -card.x + badge.width / 2 - 6))
+                y: -6
+                color: Theme.cardBackground
+                border.color: Theme.hairline
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: Theme.cardBackground
+                border.color: Theme.hairline
+            }
+        }
+
+        contentItem: CitationCardView {
+            label: badge.label
+            headnote: badge.headnote
+            summary: badge.summary
+            url: badge.url
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The quote's export controls: a share menu (icon only) and "Export PDF…".
+RowLayout {
+    id: controls
+
+    required property QuoteViewModel viewModel
+    required property PdfExport exporter
+    // Starts the save dialog.
+    required property Action exportAction
+    // Receives the reason when sharing fails.
+    signal shareFailed(string message)
+
+    spacing: 12
+
+    ToolButton {
+        id: shareButton
+        objectName: "shareButton"
+        icon.name: "document-send"
+        icon.source: "icons/share.svg"
+        icon.color: Theme.accent
+        display: AbstractButton.IconOnly
+        Accessible.name: qsTr("Share")
+        ToolTip.visible: hovered && !shareMenu.visible
+        ToolTip.text: qsTr("Share")
+        onClicked: shareMenu.open()
+
+        Menu {
+            id: shareMenu
+            objectName: "shareMenu"
+            y: shareButton.height
+            MenuItem {
+                text: qsTr("Open in PDF Viewer")
+                onTriggered: controls.report(controls.exporter.openInViewer(controls.viewModel.exportPdf, controls.viewModel.matterReference))
+            }
+            MenuItem {
+                text: qsTr("Email…")
+                enabled: controls.exporter.emailAvailable
+                onTriggered: controls.report(controls.exporter.email(controls.viewModel.exportPdf, controls.viewModel.matterReference))
+            }
+            MenuItem {
+                text: qsTr("Copy")
+                onTriggered: controls.report(controls.exporter.copy(controls.viewModel.exportPdf, controls.viewModel.matterReference))
+            }
+        }
+    }
+
+    Button {
+        objectName: "exportButton"
+        action: controls.exportAction
+        highlighted: true
+        Accessible.name: qsTr("Export PDF")
+    }
+
+    function report(message) {
+        if (message.length > 0)
+            shareFailed(message)
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One fee: its label at the left and its amount at the right, on one baseline.
+RowLayout {
+    id: item
+
+    required property string label
+    required property string amount
+
+    spacing: 8
+
+    Label {
+        Layout.alignment: Qt.AlignBaseline
+        text: item.label
+        font.pixelSize: Theme.body
+        color: Theme.primary
+    }
+    Item {
+        Layout.fillWidth: true
+    }
+    AmountText {
+        Layout.alignment: Qt.AlignBaseline
+        objectName: item.objectName + "Amount"
+        text: item.amount
+        font.pixelSize: Theme.body
+        color: Theme.primary
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import CorvaneUI
+
+ApplicationWindow {
+    id: window
+
+    title: AppSession.applicationName
+    width: 780
+    height: 820
+    minimumWidth: 560
+    minimumHeight: 560
+    visible: true
+    color: Theme.background
+
+    menuBar: MenuBar {
+        Menu {
+            title: qsTr("&File")
+            MenuItem {
+                action: root.exportAction
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: qsTr("&Quit")
+                onTriggered: Qt.quit()
+            }
+        }
+        Menu {
+            title: qsTr("&View")
+            enabled: root.quoteViewModel !== null
+            MenuItem {
+                text: qsTr("Probate")
+                checkable: true
+                checked: root.selectedTool === "probate"
+                onTriggered: root.selectedTool = "probate"
+            }
+        }
+        Menu {
+            title: qsTr("&Help")
+            MenuItem {
+                text: qsTr("About Corvane Calculator")
+                onTriggered: aboutDialog.open()
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
+    Shortcut {
+        sequence: "Ctrl+1"
+        enabled: root.quoteViewModel !== null
+        onActivated: root.selectedTool = "probate"
+    }
+
+    AppRoot {
+        id: root
+        anchors.fill: parent
+    }
+
+    AboutDialog {
+        id: aboutDialog
+        anchors.centerIn: parent
+    }
+}

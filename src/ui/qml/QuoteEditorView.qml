@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The three inputs of a probate estimate: the estate value, the matter reference and GST.
+ColumnLayout {
+    id: editor
+
+    required property QuoteViewModel viewModel
+    readonly property alias estateField: estateField
+    // Set once the field has taken the focus the second time after appearing.
+    property bool initialFocusDone: false
+
+    spacing: 16
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        Label {
+            Layout.bottomMargin: 2
+            text: qsTr("Estate value")
+            font.pixelSize: Theme.caption
+            font.weight: Font.DemiBold
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 0.6
+            color: Theme.secondary
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Label {
+                Layout.alignment: Qt.AlignBaseline
+                text: "$"
+                font.pixelSize: Theme.currencySign
+                font.weight: Font.Light
+                color: Theme.secondary
+            }
+            TextField {
+                id: estateField
+                objectName: "estateField"
+                Layout.alignment: Qt.AlignBaseline
+                Layout.fillWidth: true
+                text: editor.viewModel.estateValueText
+                placeholderText: "0"
+                placeholderTextColor: Theme.tertiary
+                color: Theme.primary
+                font.pixelSize: Theme.estateField
+                leftPadding: 0
+                rightPadding: 0
+                background: null
+                selectByMouse: true
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                Accessible.name: qsTr("Estate value")
+                onTextEdited: editor.viewModel.estateValueText = text
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.hairline
+        }
+
+        // The message under the field fades in and out; the last message stays in place while
+        // it fades out.
+        Label {
+            id: message
+            objectName: "validationMessage"
+            property string shownText
+            Layout.topMargin: 6
+            Layout.fillWidth: true
+            text: shownText
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.footnote
+            color: Theme.error
+            opacity: editor.viewModel.validationError.length > 0 ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.InOutQuad
+                }
+            }
+            Connections {
+                target: editor.viewModel
+                function onValidationErrorChanged() {
+                    if (editor.viewModel.validationError.length > 0)
+                        message.shownText = editor.viewModel.validationError
+                }
+            }
+        }
+    }
+
+    TextField {
+        objectName: "matterField"
+        Layout.fillWidth: true
+        text: editor.viewModel.matterReference
+        placeholderText: qsTr("Matter reference (optional)")
+        placeholderTextColor: Theme.tertiary
+        color: Theme.primary
+        font.pixelSize: Theme.body
+        leftPadding: 0
+        background: null
+        selectByMouse: true
+        Accessible.name: qsTr("Matter reference")
+        onTextEdited: editor.viewModel.matterReference = text
+    }
+
+    Switch {
+        objectName: "gstSwitch"
+        text: qsTr("Include 10% GST")
+        font.pixelSize: Theme.body
+        checked: editor.viewModel.includeGST
+        leftPadding: 0
+        Accessible.name: text
+        onToggled: editor.viewModel.includeGST = checked
+    }
+
+    // The estate field takes the keyboard focus shortly after it appears, once more a little
+    // later (the window may still be settling), and whenever the window becomes active.
+    Timer {
+        id: firstFocus
+        interval: 150
+        running: true
+        onTriggered: {
+            estateField.forceActiveFocus()
+            secondFocus.start()
+        }
+    }
+    Timer {
+        id: secondFocus
+        interval: 250
+        onTriggered: {
+            estateField.forceActiveFocus()
+            editor.initialFocusDone = true
+        }
+    }
+    Connections {
+        target: editor.Window.window
+        function onActiveChanged() {
+            if (editor.Window.window.active)
+                estateField.forceActiveFocus()
+        }
+    }
+}

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The probate tool: the inputs, the quote as soon as the value is valid, its sources, the
+// disclaimer and the export controls.
+Flickable {
+    id: screen
+
+    required property QuoteViewModel viewModel
+    // The export controls, shown while the quote's PDF renders.
+    property Component exportControls
+    readonly property bool showsExportControls: exportRow.active
+    readonly property alias editor: editor
+
+    contentWidth: width
+    contentHeight: page.implicitHeight + 16 + 20
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    ColumnLayout {
+        id: page
+        x: Theme.pageMargin
+        y: 16
+        width: screen.width - 2 * Theme.pageMargin
+        spacing: Theme.blockSpacing
+
+        // Header
+        ColumnLayout {
+            spacing: 2
+            Label {
+                text: qsTr("Corvane Calculator")
+                font.pixelSize: Theme.largeTitle
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+            Label {
+                text: qsTr("NSW probate cost estimate")
+                font.pixelSize: Theme.callout
+                color: Theme.secondary
+            }
+        }
+
+        QuoteEditorView {
+            id: editor
+            objectName: "quoteEditor"
+            Layout.fillWidth: true
+            viewModel: screen.viewModel
+        }
+
+        // The results, or the hint while there is no quote. Each fades (and the results slide
+        // down from the top) as the other takes its place.
+        Item {
+            id: resultsArea
+            Layout.fillWidth: true
+            implicitHeight: screen.viewModel.hasQuote ? results.implicitHeight : hint.implicitHeight
+            Behavior on implicitHeight {
+                NumberAnimation {
+                    duration: Theme.fadeDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            ResultsView {
+                id: results
+                objectName: "results"
+                width: parent.width
+                viewModel: screen.viewModel
+                opacity: screen.viewModel.hasQuote ? 1 : 0
+                visible: opacity > 0
+                transform: Translate {
+                    y: screen.viewModel.hasQuote ? 0 : -16
+                    Behavior on y {
+                        NumberAnimation {
+                            duration: Theme.fadeDuration
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                }
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.fadeDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+
+            ColumnLayout {
+                id: hint
+                objectName: "emptyHint"
+                width: parent.width
+                implicitHeight: Math.max(160, hintContent.implicitHeight)
+                opacity: screen.viewModel.hasQuote ? 0 : 1
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.fadeDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+                ColumnLayout {
+                    id: hintContent
+                    Layout.alignment: Qt.AlignCenter
+                    spacing: 10
+                    Image {
+                        Layout.alignment: Qt.AlignHCenter
+                        source: "icons/document.svg"
+                        sourceSize: Qt.size(32, 32)
+                        opacity: 0.45
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("Enter an estate value to calculate fees")
+                        font.pixelSize: Theme.callout
+                        color: Theme.tertiary
+                    }
+                }
+            }
+        }
+
+        // Footer
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 16
+
+            SourcesView {
+                Layout.fillWidth: true
+                viewModel: screen.viewModel
+                visible: screen.viewModel.hasQuote
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Estimate only. Actual costs may vary based on the complexity of the matter. This estimate does not constitute legal advice.")
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.caption2
+                color: Theme.tertiary
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: exportRow.active
+                Item {
+                    Layout.fillWidth: true
+                }
+                Loader {
+                    id: exportRow
+                    objectName: "exportRow"
+                    active: screen.viewModel.canExport
+                    sourceComponent: screen.exportControls
+                    opacity: active ? 1 : 0
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: Theme.fadeDuration
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

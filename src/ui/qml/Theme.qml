@@ -1,0 +1,45 @@
+pragma Singleton
+import QtQuick
+
+// The type scale, spacing and colours of every screen, derived from the desktop's font and
+// palette so that light and dark palettes both read well.
+QtObject {
+    id: theme
+
+    readonly property SystemPalette palette: SystemPalette {
+        colorGroup: SystemPalette.Active
+    }
+    readonly property bool dark: palette.window.hslLightness < 0.5
+
+    // The desktop's body text size in pixels; the other styles keep their usual ratios to it.
+    readonly property real bodyPixels: Qt.application.font.pixelSize > 0 ? Qt.application.font.pixelSize
+                                                                          : Math.max(12, Qt.application.font.pointSize * 4 / 3)
+    readonly property real unit: bodyPixels / 13
+
+    readonly property int largeTitle: Math.round(26 * unit)
+    readonly property int title2: Math.round(17 * unit)
+    readonly property int body: Math.round(13 * unit)
+    readonly property int callout: Math.round(12 * unit)
+    readonly property int footnote: Math.round(11 * unit)
+    readonly property int caption: Math.round(11 * unit)
+    readonly property int caption2: Math.round(10.5 * unit)
+    readonly property int currencySign: Math.round(32 * unit)
+    readonly property int estateField: Math.round(48 * unit)
+    readonly property int total: Math.round(32 * unit)
+
+    readonly property string family: Qt.application.font.family
+    readonly property string monospaceDigitsFamily: Qt.application.font.family
+
+    readonly property color primary: palette.windowText
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.62)
+    readonly property color tertiary: Qt.rgba(primary.r, primary.g, primary.b, 0.38)
+    readonly property color hairline: Qt.rgba(secondary.r, secondary.g, secondary.b, 0.25 * secondary.a)
+    readonly property color accent: palette.highlight
+    readonly property color error: dark ? "#ff6961" : "#c4001a"
+    readonly property color background: palette.window
+    readonly property color cardBackground: palette.base
+
+    readonly property int pageMargin: 32
+    readonly property int blockSpacing: 24
+    readonly property int fadeDuration: 250
+}

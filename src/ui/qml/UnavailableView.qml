@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// What the window shows when the fee tables cannot be loaded.
+Item {
+    id: view
+    objectName: "unavailableView"
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 64, 420)
+        spacing: 8
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            source: "icons/warning.svg"
+            sourceSize: Qt.size(44, 44)
+            opacity: 0.6
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Fee tables unavailable")
+            font.pixelSize: Theme.title2
+            font.weight: Font.DemiBold
+            color: Theme.primary
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Please reinstall the app.")
+            font.pixelSize: Theme.body
+            color: Theme.secondary
+        }
+    }
+}
