@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Corvane Calculator and prices an example estate with `corvane`.
+# Sets up the machine, builds everything and starts the desktop app. Without a display it says so
+# and prices an example estate with `corvane` instead. Arguments go to the program started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --target corvane corvane_data_bundle
+cmake --build build
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/src/app/corvane-calculator "$@"
+fi
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): pricing an example estate with corvane instead." >&2
 ./build/src/cli/corvane quote '$1,234,567.89' --matter "Estate of the late J. Citizen" "$@"
