@@ -1,0 +1,256 @@
+#include "ui/SuperBenefitsViewModel.hpp"
+
+#include "domain/Decimal.hpp"
+#include "super/PaymentScope.hpp"
+#include "ui/QuoteViewModel.hpp"
+
+namespace corvane::ui {
+
+namespace {
+
+QString q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString recipientCaptionFor(PaymentRoute route) {
+    return route == PaymentRoute::viaEstate ? QStringLiteral("ULTIMATE BENEFICIARY") : QStringLiteral("RECIPIENT");
+}
+
+// "Tax-free" for a row taxed at 0%, otherwise "Tax @ " and the rate: whole rates without
+// decimals (17), others with up to two (12.5).
+QString rateCaption(const Decimal& ratePct) {
+    if (ratePct.isZero()) return QStringLiteral("Tax-free");
+    return QStringLiteral("Tax @ ") + q(ratePct.rounded(2, RoundingMode::plain).toString()) + QStringLiteral("%");
+}
+
+// The same figures and texts, whenever they were worked out.
+bool showsTheSame(const SuperTaxResult& a, const SuperTaxResult& b) {
+    SuperTaxResult aAtB = a;
+    aAtB.calculatedAt = b.calculatedAt;
+    return aAtB == b;
+}
+
+}  // namespace
+
+SuperBenefitsViewModel::SuperBenefitsViewModel(QObject* parent)
+    : SuperBenefitsViewModel(SuperBenefitsCalculator{}, QuoteViewModel::systemClock, parent) {}
+
+SuperBenefitsViewModel::SuperBenefitsViewModel(SuperBenefitsCalculator calculator, Clock clock, QObject* parent)
+    : QObject(parent), calculator_(calculator), clock_(std::move(clock)) {}
+
+QString SuperBenefitsViewModel::text(Field field) const {
+    switch (field) {
+        case TaxFree: return taxFreeText_;
+        case Taxed: return taxedElementText_;
+        case Untaxed: return untaxedElementText_;
+    }
+    return {};
+}
+
+void SuperBenefitsViewModel::setText(Field field, const QString& text) {
+    switch (field) {
+        case TaxFree:
+            if (text == taxFreeText_) return;
+            taxFreeText_ = text;
+            emit taxFreeTextChanged();
+            return;
+        case Taxed:
+            if (text == taxedElementText_) return;
+            taxedElementText_ = text;
+            emit taxedElementTextChanged();
+            return;
+        case Untaxed:
+            if (text == untaxedElementText_) return;
+            untaxedElementText_ = text;
+            emit untaxedElementTextChanged();
+            return;
+    }
+}
+
+void SuperBenefitsViewModel::setTaxFreeText(const QString& text) {
+    setText(TaxFree, text);
+}
+void SuperBenefitsViewModel::setTaxedElementText(const QString& text) {
+    setText(Taxed, text);
+}
+void SuperBenefitsViewModel::setUntaxedElementText(const QString& text) {
+    setText(Untaxed, text);
+}
+
+void SuperBenefitsViewModel::setRoute(PaymentRoute route) {
+    if (route == route_) return;
+    route_ = route;
+    emit routeChanged();
+}
+
+QString SuperBenefitsViewModel::routeName() const {
+    return q(rawValue(route_));
+}
+
+void SuperBenefitsViewModel::setRouteName(const QString& name) {
+    if (const auto route = paymentRouteFromRawValue(name.toStdString())) setRoute(*route);
+}
+
+void SuperBenefitsViewModel::setRecipient(RecipientClassification recipient) {
+    if (recipient == recipient_) return;
+    recipient_ = recipient;
+    emit recipientChanged();
+}
+
+QString SuperBenefitsViewModel::recipientName() const {
+    return q(rawValue(recipient_));
+}
+
+void SuperBenefitsViewModel::setRecipientName(const QString& name) {
+    if (const auto recipient = recipientClassificationFromRawValue(name.toStdString())) setRecipient(*recipient);
+}
+
+void SuperBenefitsViewModel::setMatterReference(const QString& reference) {
+    if (reference == matterReference_) return;
+    matterReference_ = reference;
+    emit matterReferenceChanged();
+}
+
+QVariantList SuperBenefitsViewModel::routeChoices() {
+    QVariantList choices;
+    for (PaymentRoute route : allPaymentRoutes) {
+        choices.append(QVariantMap{{QStringLiteral("value"), q(rawValue(route))},
+                                   {QStringLiteral("label"), q(displayLabel(route))}});
+    }
+    return choices;
+}
+
+QVariantList SuperBenefitsViewModel::recipientChoices() {
+    QVariantList choices;
+    for (RecipientClassification recipient : allRecipientClassifications) {
+        choices.append(QVariantMap{{QStringLiteral("value"), q(rawValue(recipient))},
+                                   {QStringLiteral("label"), q(displayLabel(recipient))}});
+    }
+    return choices;
+}
+
+QString SuperBenefitsViewModel::routeDescription() const {
+    switch (route_) {
+        case PaymentRoute::directToBeneficiary:
+            return QStringLiteral(
+                "The trustee pays the beneficiary directly. The recipient must be a SIS dependant under SIS Act s 10 / "
+                "s 10A.");
+        case PaymentRoute::viaEstate:
+            return QStringLiteral(
+                "The trustee pays the deceased's legal personal representative (LPR). The LPR distributes per the will "
+                "/ "
+                "intestacy. Tax follows the ultimate beneficiary's dependant status under ITAA 1997 s 302-10.");
+    }
+    return {};
+}
+
+QString SuperBenefitsViewModel::recipientCaption() const {
+    return recipientCaptionFor(route_);
+}
+
+QString SuperBenefitsViewModel::recipientExplanation() const {
+    return q(explanation(recipient_));
+}
+
+void SuperBenefitsViewModel::recompute() {
+    // The outcome is worked out first and stored once, so that a recompute that ends where it
+    // started notifies nobody.
+    const auto finish = [this](std::optional<SuperTaxResult> result, std::optional<QString> message) {
+        setOutOfScopeMessage(std::move(message));
+        setResult(std::move(result));
+        emit recomputed();
+    };
+
+    if (const auto refusal = corvane::outOfScopeMessage(recipient_, route_)) {
+        return finish(std::nullopt, q(*refusal));
+    }
+
+    // A malformed amount shows no message: the result just goes.
+    std::optional<Money> amounts[3];
+    const Field fields[3] = {TaxFree, Taxed, Untaxed};
+    for (int i = 0; i < 3; ++i) {
+        amounts[i] = parser_.parse(text(fields[i]).toStdString());
+        if (!amounts[i]) return finish(std::nullopt, std::nullopt);
+    }
+    if (amounts[0]->amount.isZero() && amounts[1]->amount.isZero() && amounts[2]->amount.isZero()) {
+        return finish(std::nullopt, std::nullopt);
+    }
+
+    const SuperDeathBenefit benefit{{*amounts[0], *amounts[1], *amounts[2]}, recipient_, route_};
+    finish(calculator_.calculate(benefit, clock_()), std::nullopt);
+}
+
+void SuperBenefitsViewModel::editAmount(Field field, const QString& text) {
+    setText(field, text);
+    const QString grouped = QuoteViewModel::formatWithGrouping(text);
+    if (grouped != text) {
+        editAmount(field, grouped);
+    } else {
+        recompute();
+    }
+}
+
+void SuperBenefitsViewModel::selectRoute(const QString& name) {
+    setRouteName(name);
+    recompute();
+}
+
+void SuperBenefitsViewModel::selectRecipient(const QString& name) {
+    setRecipientName(name);
+    recompute();
+}
+
+void SuperBenefitsViewModel::setResult(std::optional<SuperTaxResult> result) {
+    if (!result && !result_) return;
+    // A result that shows the same figures is kept quietly: only its time of calculation differs.
+    const bool changed = !result || !result_ || !showsTheSame(*result, *result_);
+    result_ = std::move(result);
+    if (changed) emit resultChanged();
+}
+
+void SuperBenefitsViewModel::setOutOfScopeMessage(std::optional<QString> message) {
+    if (message == outOfScopeMessage_) return;
+    outOfScopeMessage_ = std::move(message);
+    emit outOfScopeMessageChanged();
+}
+
+QVariantMap SuperBenefitsViewModel::resultPresentation() const {
+    return result_ ? present(*result_) : QVariantMap();
+}
+
+QVariantMap SuperBenefitsViewModel::present(const SuperTaxResult& result) {
+    const bool viaEstate = result.route == PaymentRoute::viaEstate;
+    QVariantList components;
+    for (const SuperComponentTax& row : result.componentTaxes) {
+        components.append(QVariantMap{
+            {QStringLiteral("componentLabel"), q(row.componentLabel)},
+            {QStringLiteral("gross"), q(row.gross.formattedAUD())},
+            {QStringLiteral("rateCaption"), rateCaption(row.ratePct)},
+            {QStringLiteral("sectionCite"), q(row.sectionCite)},
+            {QStringLiteral("tax"), q(row.tax.formattedAUD())},
+            {QStringLiteral("isTaxed"), row.tax.amount.signum() > 0},
+        });
+    }
+    return QVariantMap{
+        {QStringLiteral("recipientCaption"), recipientCaptionFor(result.route)},
+        {QStringLiteral("recipientLabel"), q(displayLabel(result.recipient))},
+        {QStringLiteral("viaEstate"), viaEstate},
+        {QStringLiteral("routeShortLabel"), q(shortLabel(result.route))},
+        // The fund's permission matters only when it pays the person directly.
+        {QStringLiteral("showsSISStatus"), !viaEstate},
+        {QStringLiteral("isSISDependant"), result.isSISDependant},
+        {QStringLiteral("sisVerdict"),
+         result.isSISDependant ? QStringLiteral("Fund may pay") : QStringLiteral("Fund may not pay direct")},
+        {QStringLiteral("isTaxDependant"), result.isTaxDependant},
+        {QStringLiteral("taxVerdict"),
+         result.isTaxDependant ? QStringLiteral("Tax-free") : QStringLiteral("Concessional rates apply")},
+        {QStringLiteral("components"), components},
+        {QStringLiteral("totalBenefit"), q(result.totalBenefit.formattedAUD())},
+        {QStringLiteral("totalTax"), q(result.totalTax.formattedAUD())},
+        {QStringLiteral("isTaxed"), result.totalTax.amount.signum() > 0},
+        {QStringLiteral("netToBeneficiary"), q(result.netToBeneficiary.formattedAUD())},
+        {QStringLiteral("explanation"), q(result.explanation)},
+    };
+}
+
+}  // namespace corvane::ui
