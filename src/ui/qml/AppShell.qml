@@ -15,6 +15,9 @@ ColumnLayout {
     readonly property var tools: [{
             "tool": "probate",
             "label": qsTr("Probate")
+        }, {
+            "tool": "super",
+            "label": qsTr("Super")
         }]
     readonly property bool showsExportControls: selectedTool === "probate" && probateLoader.item !== null
                                                 && probateLoader.item.showsExportControls
@@ -50,9 +53,21 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         active: shell.selectedTool === "probate"
+        visible: active
         sourceComponent: QuoteScreen {
             viewModel: shell.quoteViewModel
             exportControls: shell.exportControls
         }
+    }
+
+    // Made afresh each time the tab is chosen and dropped when another is: the form starts empty.
+    Loader {
+        id: superLoader
+        objectName: "superLoader"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        active: shell.selectedTool === "super"
+        visible: active
+        sourceComponent: SuperBenefitsScreen {}
     }
 }

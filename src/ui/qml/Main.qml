@@ -34,6 +34,12 @@ ApplicationWindow {
                 checked: root.selectedTool === "probate"
                 onTriggered: root.selectedTool = "probate"
             }
+            MenuItem {
+                text: qsTr("Super")
+                checkable: true
+                checked: root.selectedTool === "super"
+                onTriggered: root.selectedTool = "super"
+            }
         }
         Menu {
             title: qsTr("&Help")
@@ -52,6 +58,11 @@ ApplicationWindow {
         sequence: "Ctrl+1"
         enabled: root.quoteViewModel !== null
         onActivated: root.selectedTool = "probate"
+    }
+    Shortcut {
+        sequence: "Ctrl+3"
+        enabled: root.quoteViewModel !== null
+        onActivated: root.selectedTool = "super"
     }
 
     AppRoot {

@@ -26,6 +26,7 @@ QtObject {
     readonly property int currencySign: Math.round(32 * unit)
     readonly property int estateField: Math.round(48 * unit)
     readonly property int total: Math.round(32 * unit)
+    readonly property int componentField: Math.round(22 * unit)
 
     readonly property string family: Qt.application.font.family
     readonly property string monospaceDigitsFamily: Qt.application.font.family
@@ -38,6 +39,11 @@ QtObject {
     readonly property color error: dark ? "#ff6961" : "#c4001a"
     readonly property color background: palette.window
     readonly property color cardBackground: palette.base
+    // Status tints: yes, a warning or a no, neither, and a payment to the estate.
+    readonly property color positive: dark ? "#32d74b" : "#2e9e48"
+    readonly property color caution: dark ? "#ff9f0a" : "#e07b00"
+    readonly property color neutral: "#8a8a8e"
+    readonly property color estate: dark ? "#409cff" : "#1f6fd1"
 
     readonly property int pageMargin: 32
     readonly property int blockSpacing: 24

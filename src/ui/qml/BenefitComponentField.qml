@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// One benefit component: its caption over a "$" and a borderless amount field on a hairline.
+ColumnLayout {
+    id: component
+
+    required property string caption
+    property alias text: field.text
+    readonly property alias field: field
+
+    // Every edit the user makes, with the field's new text.
+    signal edited(string text)
+
+    spacing: 2
+
+    Label {
+        text: component.caption
+        font.pixelSize: Theme.caption
+        color: Theme.secondary
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 6
+        Label {
+            Layout.alignment: Qt.AlignBaseline
+            text: "$"
+            font.pixelSize: Theme.componentField
+            font.weight: Font.Light
+            color: Theme.secondary
+        }
+        TextField {
+            id: field
+            Layout.alignment: Qt.AlignBaseline
+            Layout.fillWidth: true
+            placeholderText: "0"
+            placeholderTextColor: Theme.tertiary
+            color: Theme.primary
+            font.pixelSize: Theme.componentField
+            font.family: Theme.monospaceDigitsFamily
+            leftPadding: 0
+            rightPadding: 0
+            topPadding: 2
+            bottomPadding: 2
+            background: null
+            selectByMouse: true
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            Accessible.name: component.caption
+            onTextEdited: component.edited(text)
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.hairline
+    }
+}

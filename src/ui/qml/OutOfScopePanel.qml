@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// Why the form gives no result: a direct payment the fund may not make, with the sections
+// that frame it.
+Rectangle {
+    id: panel
+
+    required property string message
+
+    implicitHeight: column.implicitHeight + 28
+    radius: 10
+    color: Qt.rgba(Theme.caution.r, Theme.caution.g, Theme.caution.b, 0.08)
+
+    ColumnLayout {
+        id: column
+        x: 14
+        y: 14
+        width: panel.width - 28
+        spacing: 8
+
+        RowLayout {
+            spacing: 6
+            Image {
+                source: "icons/warning-fill.svg"
+                sourceSize: Qt.size(Theme.body + 3, Theme.body + 3)
+            }
+            Label {
+                text: qsTr("Out of v1 scope")
+                font.pixelSize: Theme.body
+                font.weight: Font.DemiBold
+                color: Theme.caution
+            }
+        }
+        Label {
+            objectName: "outOfScopeMessage"
+            Layout.fillWidth: true
+            text: panel.message
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.callout
+            color: Theme.secondary
+        }
+        Flow {
+            Layout.fillWidth: true
+            Text {
+                text: qsTr("See ")
+                font.pixelSize: Theme.caption
+                color: Theme.secondary
+            }
+            CitationLink {
+                objectName: "estateRouteLink"
+                citation: "s 302-10"
+            }
+            Text {
+                text: qsTr(" and ")
+                font.pixelSize: Theme.caption
+                color: Theme.secondary
+            }
+            CitationLink {
+                objectName: "dependantLink"
+                citation: "s 10"
+            }
+            Text {
+                text: qsTr(" for the framework.")
+                font.pixelSize: Theme.caption
+                color: Theme.secondary
+            }
+        }
+    }
+}

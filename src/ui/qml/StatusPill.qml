@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import CorvaneUI
+
+// A small rounded tag on a tinted background: an icon, a bold title with its section, and a
+// line under the title (a verdict, or the route's short label).
+Rectangle {
+    id: pill
+
+    required property color tint
+    required property string iconSource
+    required property string title
+    required property string citation
+    required property string detail
+    property color detailColor: tint
+
+    implicitWidth: row.implicitWidth + 16
+    implicitHeight: row.implicitHeight + 10
+    radius: 8
+    color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: title + " " + citation + ": " + detail
+
+    RowLayout {
+        id: row
+        x: 8
+        y: 5
+        spacing: 6
+
+        Image {
+            Layout.alignment: Qt.AlignVCenter
+            source: pill.iconSource
+            sourceSize: Qt.size(Theme.caption + 3, Theme.caption + 3)
+        }
+        ColumnLayout {
+            spacing: 1
+            Row {
+                spacing: 4
+                Text {
+                    text: pill.title
+                    font.pixelSize: Theme.caption2
+                    font.weight: Font.DemiBold
+                    color: Theme.primary
+                }
+                CitationLink {
+                    citation: pill.citation
+                    pixelSize: Theme.caption2
+                }
+            }
+            Text {
+                objectName: "pillDetail"
+                text: pill.detail
+                font.pixelSize: Theme.caption
+                color: pill.detailColor
+            }
+        }
+    }
+}

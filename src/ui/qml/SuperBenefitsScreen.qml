@@ -1,0 +1,277 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The super tool: the payment route, the recipient and the three benefit components, and below
+// them the tax result, the reason there is none, or a prompt. The screen makes its own view
+// model, so the form starts empty each time the screen is made.
+Flickable {
+    id: screen
+
+    readonly property SuperBenefitsViewModel viewModel: SuperBenefitsViewModel {}
+    // The amount field with the keyboard focus: "taxFree", "taxed", "untaxed", or "" for none.
+    readonly property string focusedField: taxFree.field.activeFocus ? "taxFree" : taxed.field.activeFocus ? "taxed"
+                                                                           : untaxed.field.activeFocus ? "untaxed" : ""
+    readonly property alias routePicker: routePicker
+    readonly property alias recipientPicker: recipientPicker
+
+    contentWidth: width
+    contentHeight: page.implicitHeight + 16 + 20
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    component Caption: Label {
+        font.pixelSize: Theme.caption
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.6
+        color: Theme.secondary
+    }
+
+    component Fade: NumberAnimation {
+        duration: Theme.fadeDuration
+        easing.type: Easing.InOutQuad
+    }
+
+    ColumnLayout {
+        id: page
+        x: Theme.pageMargin
+        y: 16
+        width: screen.width - 2 * Theme.pageMargin
+        spacing: Theme.blockSpacing
+
+        // Header
+        ColumnLayout {
+            spacing: 2
+            Label {
+                text: qsTr("Super Death Benefit Tax")
+                font.pixelSize: Theme.largeTitle
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Lump-sum death benefit tax — Income Tax Assessment Act 1997 (Cth) Div 302")
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.callout
+                color: Theme.secondary
+            }
+        }
+
+        // Payment route
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Row {
+                spacing: 6
+                Caption {
+                    text: qsTr("PAYMENT ROUTE")
+                }
+                CitationLink {
+                    objectName: "routeCaptionLink"
+                    citation: "s 302-10"
+                }
+            }
+            ComboBox {
+                id: routePicker
+                objectName: "routePicker"
+                Layout.preferredWidth: Math.max(implicitWidth, 300)
+                model: screen.viewModel.routeChoices
+                textRole: "label"
+                valueRole: "value"
+                currentIndex: screen.viewModel.routeChoices.findIndex(c => c.value === screen.viewModel.route)
+                Accessible.name: qsTr("Payment route")
+                onActivated: index => screen.viewModel.selectRoute(valueAt(index))
+            }
+            Label {
+                objectName: "routeDescription"
+                Layout.fillWidth: true
+                text: screen.viewModel.routeDescription
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.caption
+                color: Theme.secondary
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.hairline
+        }
+
+        // Recipient
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Caption {
+                objectName: "recipientCaption"
+                text: screen.viewModel.recipientCaption
+            }
+            ComboBox {
+                id: recipientPicker
+                objectName: "recipientPicker"
+                Layout.preferredWidth: Math.max(implicitWidth, 300)
+                model: screen.viewModel.recipientChoices
+                textRole: "label"
+                valueRole: "value"
+                currentIndex: screen.viewModel.recipientChoices.findIndex(c => c.value === screen.viewModel.recipient)
+                Accessible.name: qsTr("Recipient")
+                onActivated: index => screen.viewModel.selectRecipient(valueAt(index))
+            }
+            RichCitationText {
+                objectName: "recipientExplanation"
+                Layout.fillWidth: true
+                text: screen.viewModel.recipientExplanation
+                pixelSize: Theme.caption
+                color: Theme.secondary
+            }
+        }
+
+        // Benefit components, in focus order
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Caption {
+                text: qsTr("BENEFIT COMPONENTS")
+            }
+            BenefitComponentField {
+                id: taxFree
+                Layout.fillWidth: true
+                field.objectName: "taxFreeField"
+                caption: qsTr("Tax-free component")
+                text: screen.viewModel.taxFreeText
+                field.KeyNavigation.tab: taxed.field
+                onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.TaxFree, text)
+            }
+            BenefitComponentField {
+                id: taxed
+                Layout.fillWidth: true
+                field.objectName: "taxedField"
+                caption: qsTr("Taxable component (taxed element)")
+                text: screen.viewModel.taxedElementText
+                field.KeyNavigation.tab: untaxed.field
+                field.KeyNavigation.backtab: taxFree.field
+                onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.Taxed, text)
+            }
+            BenefitComponentField {
+                id: untaxed
+                Layout.fillWidth: true
+                field.objectName: "untaxedField"
+                caption: qsTr("Taxable component (untaxed element)")
+                text: screen.viewModel.untaxedElementText
+                field.KeyNavigation.backtab: taxed.field
+                onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.Untaxed, text)
+            }
+        }
+
+        // The outcome: the result, the refusal, or the prompt. Each fades (the result and the
+        // refusal also move down from the top) as another takes its place.
+        Item {
+            id: outcome
+            Layout.fillWidth: true
+            implicitHeight: screen.viewModel.hasResult ? results.implicitHeight
+                          : screen.viewModel.outOfScopeMessage.length > 0 ? outOfScope.implicitHeight
+                          : emptyState.implicitHeight
+            Behavior on implicitHeight {
+                Fade {}
+            }
+
+            // The view is made with the first result and kept while it fades out, with the last
+            // result in place.
+            Loader {
+                id: results
+                objectName: "results"
+                width: parent.width
+                readonly property bool shown: screen.viewModel.hasResult
+                property var shownResult
+                active: shown || opacity > 0
+                opacity: shown ? 1 : 0
+                visible: opacity > 0
+                sourceComponent: SuperBenefitsResultsView {
+                    result: screen.viewModel.hasResult ? screen.viewModel.result : results.shownResult
+                }
+                transform: Translate {
+                    y: results.shown ? 0 : -16
+                    Behavior on y {
+                        Fade {}
+                    }
+                }
+                Behavior on opacity {
+                    Fade {}
+                }
+                Connections {
+                    target: screen.viewModel
+                    function onResultChanged() {
+                        if (screen.viewModel.hasResult)
+                            results.shownResult = screen.viewModel.result
+                    }
+                }
+            }
+
+            OutOfScopePanel {
+                id: outOfScope
+                objectName: "outOfScopePanel"
+                width: parent.width
+                readonly property bool shown: !screen.viewModel.hasResult && screen.viewModel.outOfScopeMessage.length > 0
+                message: screen.viewModel.outOfScopeMessage.length > 0 ? screen.viewModel.outOfScopeMessage : message
+                opacity: shown ? 1 : 0
+                visible: opacity > 0
+                transform: Translate {
+                    y: outOfScope.shown ? 0 : -16
+                    Behavior on y {
+                        Fade {}
+                    }
+                }
+                Behavior on opacity {
+                    Fade {}
+                }
+            }
+
+            ColumnLayout {
+                id: emptyState
+                objectName: "emptyState"
+                width: parent.width
+                implicitHeight: Math.max(140, emptyContent.implicitHeight)
+                readonly property bool shown: !results.shown && !outOfScope.shown
+                opacity: shown ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    Fade {}
+                }
+                ColumnLayout {
+                    id: emptyContent
+                    Layout.alignment: Qt.AlignCenter
+                    spacing: 8
+                    Image {
+                        Layout.alignment: Qt.AlignHCenter
+                        source: "icons/dollar-circle.svg"
+                        sourceSize: Qt.size(28, 28)
+                        opacity: 0.45
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("Enter a benefit component amount to calculate tax")
+                        font.pixelSize: Theme.callout
+                        color: Theme.tertiary
+                    }
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("v2 scope: lump-sum payments only (direct and via-estate routes). Income streams (account-based pensions, the under-60 pension matrix), Medicare levy surcharge, and tax offset interactions are not modelled. Verify against ITAA 1997 Subdivision 302-B before relying on the result.")
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.caption2
+            color: Theme.tertiary
+        }
+    }
+
+    // The first amount field takes the keyboard focus once the screen is up.
+    Timer {
+        interval: 150
+        running: true
+        onTriggered: taxFree.field.forceActiveFocus()
+    }
+}
