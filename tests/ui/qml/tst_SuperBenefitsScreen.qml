@@ -183,6 +183,13 @@ TestCase {
             verify(child.x + child.width <= recipientText.width + 0.5, "nothing reaches past the right edge")
         }
 
+        const recipientBadge = badges(recipientText)[1]
+        mouseClick(recipientBadge)
+        tryVerify(() => recipientBadge.cardOpen)
+        verify(findChild(recipientBadge, "citationSummary").text.startsWith("Defines who is a death benefits dependant"))
+        mouseClick(recipientBadge)
+        tryVerify(() => !recipientBadge.cardOpen)
+
         const explanation = findChild(screen, "explanation")
         tryVerify(() => badgeLabels(explanation).length > 0)
         compare(badgeLabels(explanation), ["s 10", "s 302-195", "s 302-145", "s 302-150", "s 6"])
