@@ -75,6 +75,8 @@ Item {
         padding: 0
         topPadding: 0
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        // Kept inside the window: a badge near the bottom edge has its card moved up over it.
+        margins: 8
 
         background: Item {
             // The arrow on the top edge, pointing at the badge.
