@@ -27,6 +27,7 @@ void WrappingHStack::setLineSpacing(qreal spacing) {
 void WrappingHStack::watch(QQuickItem* child) {
     connect(child, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
     connect(child, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
+    connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
 }
 
 void WrappingHStack::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -50,6 +51,10 @@ void WrappingHStack::updatePolish() {
     std::vector<FlowItem> items;
     items.reserve(static_cast<std::size_t>(children.size()));
     for (QQuickItem* child : children) {
+        if (!child->isVisible()) {
+            items.push_back({});  // a hidden child takes no place
+            continue;
+        }
         items.push_back({child->implicitWidth(), child->implicitHeight(), child->property("lineBreak").toBool()});
     }
     const FlowSpacing spacing{horizontalSpacing_, lineSpacing_};

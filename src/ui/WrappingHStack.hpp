@@ -7,8 +7,8 @@ namespace corvane::ui {
 
 // Lays its children out left to right in rows that wrap at its width, as words in a paragraph
 // (the rules are those of corvane::layoutFlow). Each child counts at its implicit size; a child
-// whose `lineBreak` property is true starts a new row and takes no place; a child of size 0 x 0
-// (a Repeater, say) is left out. The implicit width is that of the text on one unbroken line; the
+// whose `lineBreak` property is true starts a new row and takes no place; a hidden child and a
+// child of size 0 x 0 (a Repeater, say) are left out. The implicit width is that of the text on one unbroken line; the
 // implicit height is that of the rows at the current width.
 class WrappingHStack : public QQuickItem {
     Q_OBJECT

@@ -73,7 +73,7 @@ Item {
         y: badge.height + 8
         x: Math.min(0, (badge.width - width) / 2)
         padding: 0
-        topPadding: 0
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         // Kept inside the window: a badge near the bottom edge has its card moved up over it.
         margins: 8

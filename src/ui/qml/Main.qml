@@ -43,9 +43,25 @@ ApplicationWindow {
         }
         Menu {
             title: qsTr("&Help")
+            width: 300
             MenuItem {
                 text: qsTr("About Corvane Calculator")
                 onTriggered: aboutDialog.open()
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: qsTr("Check for Updates…")
+                enabled: !updateChecker.checking
+                onTriggered: {
+                    updateChecker.checkNow()
+                    updateDialog.open()
+                }
+            }
+            MenuItem {
+                text: qsTr("Check for Updates Automatically")
+                checkable: true
+                checked: updateChecker.automaticChecks
+                onToggled: updateChecker.automaticChecks = checked
             }
         }
     }
@@ -74,4 +90,17 @@ ApplicationWindow {
         id: aboutDialog
         anchors.centerIn: parent
     }
+
+    UpdateChecker {
+        id: updateChecker
+        // An automatic check speaks only when it finds an update.
+        onFinished: updateDialog.open()
+    }
+    UpdateDialog {
+        id: updateDialog
+        anchors.centerIn: parent
+        checker: updateChecker
+    }
+
+    Component.onCompleted: updateChecker.checkIfDue()
 }
