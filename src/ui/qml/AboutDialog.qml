@@ -4,44 +4,52 @@ import QtQuick.Layouts
 import CorvaneUI
 
 // The program's version and the editions and sources of the data files it prices on.
-Dialog {
-    id: about
-    objectName: "aboutDialog"
+Item {
+    id: host
+    function open() {
+        about.open()
+    }
 
-    title: qsTr("About Corvane Calculator")
-    modal: true
-    standardButtons: Dialog.Ok
-    width: Math.min(parent ? parent.width - 80 : 520, 560)
+    Dialog {
+        id: about
+        anchors.centerIn: parent
+        objectName: "aboutDialog"
 
-    ColumnLayout {
-        width: about.availableWidth
-        spacing: 10
+        title: qsTr("About Corvane Calculator")
+        modal: true
+        standardButtons: Dialog.Ok
+        width: Math.min(parent ? parent.width - 80 : 520, 560)
 
-        Label {
-            text: AppSession.applicationName
-            font.pixelSize: Theme.title2
-            font.weight: Font.DemiBold
-        }
-        Label {
-            text: qsTr("Version %1").arg(AppSession.version)
-            color: Theme.secondary
-        }
-        Label {
-            text: qsTr("Data files")
-            font.pixelSize: Theme.caption
-            font.weight: Font.DemiBold
-            font.capitalization: Font.AllUppercase
-            font.letterSpacing: 0.6
-            color: Theme.secondary
-        }
-        Repeater {
-            model: AppSession.dataFiles
+        ColumnLayout {
+            width: about.availableWidth
+            spacing: 10
+
             Label {
-                required property string modelData
-                Layout.fillWidth: true
-                text: modelData
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.footnote
+                text: AppSession.applicationName
+                font.pixelSize: Theme.title2
+                font.weight: Font.DemiBold
+            }
+            Label {
+                text: qsTr("Version %1").arg(AppSession.version)
+                color: Theme.secondary
+            }
+            Label {
+                text: qsTr("Data files")
+                font.pixelSize: Theme.caption
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.6
+                color: Theme.secondary
+            }
+            Repeater {
+                model: AppSession.dataFiles
+                Label {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.footnote
+                }
             }
         }
     }

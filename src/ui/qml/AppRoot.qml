@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import CorvaneUI
 
 // The window's content: the tools, or the unavailable state when the fee tables cannot be
@@ -11,7 +10,8 @@ Item {
     // Made once for the window; null when the fee tables cannot be loaded.
     readonly property QuoteViewModel quoteViewModel: AppSession.createQuoteViewModel(root)
     readonly property alias exportAction: exportPdfAction
-    readonly property alias saveDialog: saveDialog
+    // Made the first time a PDF is exported (the dialogs are heavy, and start-up is not).
+    readonly property var saveDialog: saveDialogLoader.item ? saveDialogLoader.item.dialog : null
     readonly property alias shell: shellLoader.item
     property string selectedTool: "probate"
 
@@ -31,11 +31,12 @@ Item {
     Action {
         id: exportPdfAction
         text: qsTr("Export PDF…")
-        enabled: root.shell !== null && root.shell.showsExportControls && !saveDialog.visible
+        enabled: root.shell !== null && root.shell.showsExportControls && !(root.saveDialog && root.saveDialog.visible)
         onTriggered: {
             root.exportDocument = root.quoteViewModel.exportPdf
-            saveDialog.selectedFile = pdfExport.suggestedFile(root.quoteViewModel.matterReference)
-            saveDialog.open()
+            saveDialogLoader.active = true
+            root.saveDialog.selectedFile = pdfExport.suggestedFile(root.quoteViewModel.matterReference)
+            root.saveDialog.open()
         }
     }
 
@@ -63,58 +64,65 @@ Item {
                 viewModel: root.quoteViewModel
                 exporter: pdfExport
                 exportAction: exportPdfAction
-                onShareFailed: message => shareAlert.show(message)
+                onShareFailed: message => root.shareError = message
             }
         }
     }
 
-    FileDialog {
-        id: saveDialog
-        objectName: "saveDialog"
-        title: qsTr("Export PDF")
-        fileMode: FileDialog.SaveFile
-        nameFilters: [qsTr("PDF documents (*.pdf)")]
-        defaultSuffix: "pdf"
-        acceptLabel: qsTr("Save")
-        // Cancelling is not an error: nothing happens.
-        onAccepted: root.saveExport(selectedFile)
+    Loader {
+        id: saveDialogLoader
+        active: false
+        // A file of its own, so that the dialogs' modules load only when a PDF is first exported.
+        source: "SaveDialog.qml"
+        onLoaded: item.accepted.connect(() => root.saveExport(item.dialog.selectedFile))
     }
 
-    Dialog {
-        id: alert
-        objectName: "saveErrorAlert"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 80, 420)
-        modal: true
-        title: qsTr("Couldn't save PDF")
-        visible: root.exportError.length > 0
-        standardButtons: Dialog.Ok
-        closePolicy: Popup.NoAutoClose
-        onClosed: root.exportError = ""
-        Label {
-            width: alert.availableWidth
-            text: root.exportError
-            wrapMode: Text.Wrap
+    // The alert exists while there is a failure to show.
+    Loader {
+        anchors.fill: parent
+        active: root.exportError.length > 0
+        sourceComponent: Item {
+            Dialog {
+                id: alert
+                objectName: "saveErrorAlert"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 80, 420)
+                modal: true
+                visible: true
+                title: qsTr("Couldn't save PDF")
+                standardButtons: Dialog.Ok
+                closePolicy: Popup.NoAutoClose
+                onClosed: root.exportError = ""
+                Label {
+                    width: alert.availableWidth
+                    text: root.exportError
+                    wrapMode: Text.Wrap
+                }
+            }
         }
     }
 
-    Dialog {
-        id: shareAlert
-        objectName: "shareErrorAlert"
-        property string message
-        function show(text) {
-            message = text
-            open()
-        }
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 80, 420)
-        modal: true
-        title: qsTr("Couldn't share PDF")
-        standardButtons: Dialog.Ok
-        Label {
-            width: shareAlert.availableWidth
-            text: shareAlert.message
-            wrapMode: Text.Wrap
+    property string shareError: ""
+    Loader {
+        anchors.fill: parent
+        active: root.shareError.length > 0
+        sourceComponent: Item {
+            Dialog {
+                id: shareAlert
+                objectName: "shareErrorAlert"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 80, 420)
+                modal: true
+                visible: true
+                title: qsTr("Couldn't share PDF")
+                standardButtons: Dialog.Ok
+                onClosed: root.shareError = ""
+                Label {
+                    width: shareAlert.availableWidth
+                    text: root.shareError
+                    wrapMode: Text.Wrap
+                }
+            }
         }
     }
 }

@@ -32,6 +32,7 @@ RowLayout {
             id: shareMenu
             objectName: "shareMenu"
             y: shareButton.height
+            x: shareButton.width - width  // opens leftwards: the button sits at the right edge
             MenuItem {
                 text: qsTr("Open in PDF Viewer")
                 onTriggered: controls.report(controls.exporter.openInViewer(controls.viewModel.exportPdf, controls.viewModel.matterReference))

@@ -86,9 +86,16 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    AboutDialog {
+    // The dialogs are made when first opened: start-up draws only what the window shows.
+    Loader {
         id: aboutDialog
-        anchors.centerIn: parent
+        anchors.fill: parent
+        active: false
+        function open() {
+            active = true
+            item.open()
+        }
+        source: "AboutDialog.qml"
     }
 
     UpdateChecker {
@@ -96,11 +103,22 @@ ApplicationWindow {
         // An automatic check speaks only when it finds an update.
         onFinished: updateDialog.open()
     }
-    UpdateDialog {
+    Loader {
         id: updateDialog
-        anchors.centerIn: parent
-        checker: updateChecker
+        anchors.fill: parent
+        function open() {
+            if (!item)
+                setSource("UpdateDialog.qml", {
+                              "checker": updateChecker
+                          })
+            item.open()
+        }
     }
 
-    Component.onCompleted: updateChecker.checkIfDue()
+    // The automatic check (at most once a day) waits until the window is up.
+    Timer {
+        interval: 3000
+        running: true
+        onTriggered: updateChecker.checkIfDue()
+    }
 }

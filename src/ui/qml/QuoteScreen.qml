@@ -104,11 +104,9 @@ Flickable {
                     id: hintContent
                     Layout.alignment: Qt.AlignCenter
                     spacing: 10
-                    Image {
+                    DocumentIcon {
                         Layout.alignment: Qt.AlignHCenter
-                        source: "icons/document.svg"
-                        sourceSize: Qt.size(32, 32)
-                        opacity: 0.45
+                        color: Theme.tertiary
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter

@@ -117,7 +117,7 @@ TestCase {
     function test_ctrlEOpensTheSaveDialogWithTheDefaultName() {
         const root = makeRoot()
         keySequence("Ctrl+E")
-        verify(!root.saveDialog.visible, "no quote, no export")
+        verify(root.saveDialog === null, "no quote, no export")
         typeText("850000")
         verify(root.exportAction.enabled)
         keySequence("Ctrl+E")
@@ -145,13 +145,13 @@ TestCase {
         tryVerify(() => root.saveDialog.visible)
         root.saveDialog.reject()
         root.saveExport("file:///nonexistent-folder/quote.pdf")
-        const alert = findChild(root, "saveErrorAlert")
-        tryVerify(() => alert.opened)
+        let alert = null
+        tryVerify(() => (alert = findChild(root, "saveErrorAlert")) !== null && alert.opened)
         compare(alert.title, "Couldn't save PDF")
         verify(root.exportError.indexOf("No such file or directory") >= 0, root.exportError)
         alert.accept()
-        tryVerify(() => !alert.visible)
-        compare(root.exportError, "")
+        tryCompare(root, "exportError", "")
+        tryVerify(() => findChild(root, "saveErrorAlert") === null)
     }
 
     function test_quoteSurvivesASwitchOfTool() {

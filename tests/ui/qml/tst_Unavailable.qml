@@ -31,6 +31,6 @@ TestCase {
         verify(findChild(root, "estateField") === null)
         verify(!root.exportAction.enabled)
         keySequence("Ctrl+E")
-        verify(!root.saveDialog.visible)
+        compare(root.saveDialog, null)
     }
 }
