@@ -28,7 +28,7 @@ std::optional<Money> EstateValueParser::parse(std::string_view text) const {
         const std::size_t cents = value.size() - point - 1;
         if (point == 0 || cents == 0 || cents > 2) return std::nullopt;
     }
-    auto amount = Decimal::parse(value);
+    auto amount = Decimal::parseExact(value);
     if (!amount) return std::nullopt;
     return Money{*amount};
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,6 +51,28 @@ struct JsonCoding<T> {
     }
 };
 
+// The decoding message for a value that is none of the valid ones, in the user's words:
+// Expected one of "married", "deFacto", … but found "defacto". (`what` qualifies the list, e.g.
+// "the keys" for the case name of an object.)
+inline std::string expectedOneOf(std::string_view what, std::span<const std::string_view> valid,
+                                 std::string_view found) {
+    std::string out = "Expected one of ";
+    if (!what.empty()) {
+        out += what;
+        out += ' ';
+    }
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += '"';
+        out += valid[i];
+        out += '"';
+    }
+    out += " but found \"";
+    out += found;
+    out += "\".";
+    return out;
+}
+
 template <class Variant>
 struct CaseCoding;
 
@@ -57,14 +80,17 @@ template <class... Cases>
 struct CaseCoding<std::variant<Cases...>> {
     using Variant = std::variant<Cases...>;
 
-    static Variant decode(const json::Node& node, std::string_view typeName) {
+    static Variant decode(const json::Node& node) {
         return node.withSingleKey([&](std::string_view name, const json::Node& payload) -> Variant {
             std::optional<Variant> out;
             (void)((name == Cases::caseName
                         ? (out.emplace(std::in_place_type<Cases>, JsonCoding<Cases>::decode(payload)), true)
                         : false) ||
                    ...);
-            if (!out) unknownCase(node, typeName, name);
+            if (!out) {
+                const std::string_view names[] = {Cases::caseName...};
+                node.fail(expectedOneOf("the keys", names, name));
+            }
             return std::move(*out);
         });
     }
@@ -80,10 +106,6 @@ struct CaseCoding<std::variant<Cases...>> {
             value);
         w.endObject();
     }
-
-    [[noreturn]] static void unknownCase(const json::Node& node, std::string_view typeName, std::string_view name) {
-        node.fail("Cannot initialize " + std::string(typeName) + " from unknown case '" + std::string(name) + "'");
-    }
 };
 
 // The case name of the value's current case.
@@ -94,8 +116,7 @@ std::string_view caseName(const std::variant<Cases...>& value) {
 
 // Enumerations without payloads whose JSON form is still the single-key object ({"case": {}}).
 template <class E, std::size_t N>
-E decodeUnitEnumeration(const json::Node& node, const std::array<std::pair<E, std::string_view>, N>& names,
-                        std::string_view typeName) {
+E decodeUnitEnumeration(const json::Node& node, const std::array<std::pair<E, std::string_view>, N>& names) {
     return node.withSingleKey([&](std::string_view name, const json::Node& payload) {
         for (const auto& [value, text] : names) {
             if (text == name) {
@@ -103,7 +124,9 @@ E decodeUnitEnumeration(const json::Node& node, const std::array<std::pair<E, st
                 return value;
             }
         }
-        node.fail("Cannot initialize " + std::string(typeName) + " from unknown case '" + std::string(name) + "'");
+        std::array<std::string_view, N> valid;
+        for (std::size_t i = 0; i < N; ++i) valid[i] = names[i].second;
+        node.fail(expectedOneOf("the keys", valid, name));
     });
 }
 
@@ -134,12 +157,14 @@ std::string_view enumerationText(const std::array<std::pair<E, std::string_view>
 }
 
 template <class E, std::size_t N>
-E decodeTextEnumeration(const json::Node& node, const std::array<std::pair<E, std::string_view>, N>& names,
-                        std::string_view typeName) {
+E decodeTextEnumeration(const json::Node& node, const std::array<std::pair<E, std::string_view>, N>& names) {
     const std::string_view text = node.string();
     auto value = enumerationFromText(names, text);
-    if (!value)
-        node.fail("Cannot initialize " + std::string(typeName) + " from invalid String value " + std::string(text));
+    if (!value) {
+        std::array<std::string_view, N> valid;
+        for (std::size_t i = 0; i < N; ++i) valid[i] = names[i].second;
+        node.fail(expectedOneOf("", valid, text));
+    }
     return *value;
 }
 

@@ -218,6 +218,14 @@ Decimal Decimal::of(std::int64_t mantissa, int exponent) {
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
+    return parseDigits(text, false);
+}
+
+std::optional<Decimal> Decimal::parseExact(std::string_view text) {
+    return parseDigits(text, true);
+}
+
+std::optional<Decimal> Decimal::parseDigits(std::string_view text, bool exact) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && text[i] == '-') {
@@ -250,6 +258,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
             if (inFraction) --exponent;
         } else {
             // Beyond 38 significant digits: the first dropped digit decides the rounding.
+            if (exact && digit != 0) return std::nullopt;
             if (significant == maxDigits) {
                 roundUp = digit >= 5;
                 ++significant;

@@ -44,6 +44,9 @@ public:
     // followed by digits. No plus sign, no exponent, no grouping, no surrounding space. Digits beyond 38 significant
     // ones are rounded (plain). Gives no value for any other text or a magnitude outside the range.
     static std::optional<Decimal> parse(std::string_view text);
+    // As parse, but never rounds: text with a non-zero digit beyond the 38 significant digits a
+    // Decimal holds gives no value. For amounts a user typed, which must be priced as typed.
+    static std::optional<Decimal> parseExact(std::string_view text);
 
     // The exact value of a finite binary double, rounded to 38 significant digits (plain).
     static std::optional<Decimal> fromDouble(double value);
@@ -79,6 +82,7 @@ public:
 private:
     // Values are built only through normalising factories.
     static Decimal make(__int128 mantissa, std::int64_t exponent);
+    static std::optional<Decimal> parseDigits(std::string_view text, bool exact);
 
     __int128 mantissa_ = 0;
     std::int32_t exponent_ = 0;

@@ -65,7 +65,7 @@ void JsonCoding<DistributionNote::S106_3InterjurisdictionalOffsetApplied>::encod
 }
 
 DistributionNote JsonCoding<DistributionNote>::decode(const json::Node& node) {
-    return {CaseCoding<decltype(DistributionNote::value)>::decode(node, "DistributionNote")};
+    return {CaseCoding<decltype(DistributionNote::value)>::decode(node)};
 }
 
 void JsonCoding<DistributionNote>::encode(json::Writer& w, const DistributionNote& v) {

@@ -32,7 +32,7 @@ const TimeZone& timeZone(Jurisdiction j) {
 }
 
 Jurisdiction JsonCoding<Jurisdiction>::decode(const json::Node& node) {
-    return decodeTextEnumeration(node, jurisdictionTexts, "Jurisdiction");
+    return decodeTextEnumeration(node, jurisdictionTexts);
 }
 
 void JsonCoding<Jurisdiction>::encode(json::Writer& writer, Jurisdiction value) {

@@ -40,8 +40,15 @@ std::string Money::formattedAUD() const {
 
 Money JsonCoding<Money>::decode(const json::Node& node) {
     const std::string_view text = node.string();
-    const std::optional<Decimal> value = Decimal::parse(text);
-    if (!value) node.fail("Money: '" + std::string(text) + "' is not a valid decimal");
+    // An amount is taken as written or not at all: never rounded to what a Decimal holds.
+    const std::optional<Decimal> value = Decimal::parseExact(text);
+    if (!value) {
+        if (Decimal::parse(text)) {
+            node.fail(std::string(invalidAmountMessage) + ": '" + std::string(text) +
+                      "' has more significant digits than an amount can hold (38)");
+        }
+        node.fail("Money: '" + std::string(text) + "' is not a valid decimal");
+    }
     return Money{*value};
 }
 

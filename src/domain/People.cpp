@@ -30,7 +30,7 @@ void JsonCoding<TakerStatus>::encode(json::Writer& w, const TakerStatus& v) {
 }
 
 SpouseKind JsonCoding<SpouseKind>::decode(const json::Node& node) {
-    return decodeTextEnumeration(node, spouseKindTexts, "SpouseKind");
+    return decodeTextEnumeration(node, spouseKindTexts);
 }
 
 void JsonCoding<SpouseKind>::encode(json::Writer& w, SpouseKind v) {
@@ -154,7 +154,7 @@ void JsonCoding<OtherParentRef::Other>::encode(json::Writer& w, const OtherParen
 }
 
 OtherParentRef JsonCoding<OtherParentRef>::decode(const json::Node& node) {
-    return {CaseCoding<decltype(OtherParentRef::value)>::decode(node, "OtherParentRef")};
+    return {CaseCoding<decltype(OtherParentRef::value)>::decode(node)};
 }
 
 void JsonCoding<OtherParentRef>::encode(json::Writer& w, const OtherParentRef& v) {
@@ -202,7 +202,7 @@ void JsonCoding<IssueLine::Posthumous>::encode(json::Writer& w, const IssueLine:
 }
 
 IssueLine JsonCoding<IssueLine>::decode(const json::Node& node) {
-    return {CaseCoding<decltype(IssueLine::value)>::decode(node, "IssueLine")};
+    return {CaseCoding<decltype(IssueLine::value)>::decode(node)};
 }
 
 void JsonCoding<IssueLine>::encode(json::Writer& w, const IssueLine& v) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -248,12 +249,15 @@ struct IssueLine {
 };
 
 inline const OtherParentRef* IssueLine::otherParent() const {
-    switch (value.index()) {
-        case 0: return &std::get<Alive>(value).otherParent;
-        case 1: return &std::get<Predeceased>(value).otherParent;
-        case 3: return &std::get<Posthumous>(value).otherParent;
-        default: return nullptr;
-    }
+    return std::visit(
+        [](const auto& line) -> const OtherParentRef* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(line)>, Stillborn>) {
+                return nullptr;
+            } else {
+                return &line.otherParent;
+            }
+        },
+        value);
 }
 
 template <>

@@ -32,7 +32,7 @@ void JsonCoding<InterjurisdictionalOffset>::encode(json::Writer& w, const Interj
 }
 
 IndigenousDistributionStatus JsonCoding<IndigenousDistributionStatus>::decode(const json::Node& node) {
-    return decodeTextEnumeration(node, indigenousDistributionStatusTexts, "IndigenousDistributionStatus");
+    return decodeTextEnumeration(node, indigenousDistributionStatusTexts);
 }
 
 void JsonCoding<IndigenousDistributionStatus>::encode(json::Writer& w, IndigenousDistributionStatus v) {

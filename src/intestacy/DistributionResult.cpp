@@ -5,7 +5,7 @@
 namespace corvane {
 
 PauseReason JsonCoding<PauseReason>::decode(const json::Node& node) {
-    return decodeUnitEnumeration(node, pauseReasonNames, "PauseReason");
+    return decodeUnitEnumeration(node, pauseReasonNames);
 }
 
 void JsonCoding<PauseReason>::encode(json::Writer& w, PauseReason v) {
@@ -13,7 +13,7 @@ void JsonCoding<PauseReason>::encode(json::Writer& w, PauseReason v) {
 }
 
 RefusalReason JsonCoding<RefusalReason>::decode(const json::Node& node) {
-    return decodeUnitEnumeration(node, refusalReasonNames, "RefusalReason");
+    return decodeUnitEnumeration(node, refusalReasonNames);
 }
 
 void JsonCoding<RefusalReason>::encode(json::Writer& w, RefusalReason v) {
@@ -53,7 +53,7 @@ void JsonCoding<DistributionResult::Refused>::encode(json::Writer& w, const Dist
 }
 
 DistributionResult JsonCoding<DistributionResult>::decode(const json::Node& node) {
-    return {CaseCoding<decltype(DistributionResult::value)>::decode(node, "DistributionResult")};
+    return {CaseCoding<decltype(DistributionResult::value)>::decode(node)};
 }
 
 void JsonCoding<DistributionResult>::encode(json::Writer& w, const DistributionResult& v) {

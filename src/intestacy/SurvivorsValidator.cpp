@@ -62,6 +62,12 @@ std::vector<ValidationError> SurvivorsValidator::validate(const Survivors& survi
     if (!survivors.interjurisdictionalOffsets.empty() && survivors.spouses.empty()) {
         out.push_back(ValidationError::interjurisdictionalOffsetWithoutSpouse());
     }
+    // Renounced or not: an amount paid below zero is no payment at all.
+    for (const auto& offset : survivors.interjurisdictionalOffsets) {
+        if (offset.amountPaid.amount.isNegative()) {
+            out.push_back(ValidationError::interjurisdictionalOffsetNegativePayment());
+        }
+    }
 
     // Issue lines only; sibling lines are not walked.
     PersonIDSet spouseIDs;

@@ -48,6 +48,9 @@ const char* messageText(const ValidationError::Value& value) {
             [](const E::InterjurisdictionalOffsetWithoutSpouse&) {
                 return "s 106(3) interjurisdictional offsets only apply when there is a spouse.";
             },
+            [](const E::InterjurisdictionalOffsetNegativePayment&) {
+                return "An s 106(3) interjurisdictional offset cannot be a negative payment.";
+            },
             [](const E::MultipleErrors&) { return "Multiple validation errors."; },
         },
         value);
@@ -97,7 +100,7 @@ void JsonCoding<ValidationError::MultipleErrors>::encode(json::Writer& w, const 
 }
 
 ValidationError JsonCoding<ValidationError>::decode(const json::Node& node) {
-    return ValidationError(CaseCoding<ValidationError::Value>::decode(node, "ValidationError"));
+    return ValidationError(CaseCoding<ValidationError::Value>::decode(node));
 }
 
 void JsonCoding<ValidationError>::encode(json::Writer& w, const ValidationError& v) {

@@ -39,6 +39,8 @@ struct ValidationError : std::exception {
         friend void hashAppend(Hasher& h, const CommorientesPairReferencesUnknownPerson& v) { hashAppend(h, v.person); }
     };
     CORVANE_PAYLOADLESS_CASE(InterjurisdictionalOffsetWithoutSpouse, "interjurisdictionalOffsetWithoutSpouse");
+    // An offset's amountPaid is below zero: a payment cannot be negative (it would raise the legacy).
+    CORVANE_PAYLOADLESS_CASE(InterjurisdictionalOffsetNegativePayment, "interjurisdictionalOffsetNegativePayment");
     struct MultipleErrors {
         static constexpr std::string_view caseName = "multipleErrors";
         std::vector<ValidationError> errors;
@@ -51,7 +53,8 @@ struct ValidationError : std::exception {
                      DeFactoSpouseMissingLiveTogetherEvidence, MultipleSpouseNoticeOrTimeConditionsNotMet,
                      AdoptedChildMissingAdoptingParent, SurvivalFactUnknown, IssueLineReferencesUnknownOtherParent,
                      AuntUncleAliveButCousinsPopulated, AuntUncleNotAliveButNoCousinsAndNoOtherTaker,
-                     CommorientesPairReferencesUnknownPerson, InterjurisdictionalOffsetWithoutSpouse, MultipleErrors>;
+                     CommorientesPairReferencesUnknownPerson, InterjurisdictionalOffsetWithoutSpouse,
+                     InterjurisdictionalOffsetNegativePayment, MultipleErrors>;
     Value value;
 
     ValidationError() = default;
@@ -79,6 +82,9 @@ struct ValidationError : std::exception {
         return CommorientesPairReferencesUnknownPerson{person};
     }
     static ValidationError interjurisdictionalOffsetWithoutSpouse() { return InterjurisdictionalOffsetWithoutSpouse{}; }
+    static ValidationError interjurisdictionalOffsetNegativePayment() {
+        return InterjurisdictionalOffsetNegativePayment{};
+    }
     static ValidationError multipleErrors(std::vector<ValidationError> errors) {
         return MultipleErrors{std::move(errors)};
     }

@@ -39,7 +39,7 @@ std::string_view shortLabel(PaymentRoute r) {
 }
 
 PaymentRoute JsonCoding<PaymentRoute>::decode(const json::Node& node) {
-    return decodeTextEnumeration(node, routeTexts, "PaymentRoute");
+    return decodeTextEnumeration(node, routeTexts);
 }
 
 void JsonCoding<PaymentRoute>::encode(json::Writer& writer, PaymentRoute value) {

@@ -73,7 +73,7 @@ bool isTaxDependant(RecipientClassification r) {
 }
 
 RecipientClassification JsonCoding<RecipientClassification>::decode(const json::Node& node) {
-    return decodeTextEnumeration(node, recipientTexts, "RecipientClassification");
+    return decodeTextEnumeration(node, recipientTexts);
 }
 
 void JsonCoding<RecipientClassification>::encode(json::Writer& writer, RecipientClassification value) {

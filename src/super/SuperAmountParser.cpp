@@ -24,7 +24,7 @@ std::optional<Money> SuperAmountParser::parse(std::string_view text) const {
         while (i < value.size() && value[i] >= '0' && value[i] <= '9') ++i;
         if (i == fractionStart || i != value.size()) return std::nullopt;
     }
-    auto amount = Decimal::parse(value);
+    auto amount = Decimal::parseExact(value);
     if (!amount || amount->isNegative()) return std::nullopt;
     return Money{*amount};
 }

@@ -42,6 +42,10 @@ TEST(EstateValueParser, AcceptsTypedDollarAmounts) {
         {"$,", nullptr},
         {"\xd9\xa1\xd9\xa2", nullptr},
         {"12\xc2\xa0", "12"},
+        // As many digits as a Decimal holds, and one more that would have to be rounded away.
+        {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
+        {"999999999999999999999999999999999999999", nullptr},
+        {"99,999,999,999,999,999,999,999,999,999,999,999,999,999", nullptr},
     };
     const EstateValueParser parser;
     for (const auto& c : cases) {

@@ -218,6 +218,10 @@ TEST_F(CorvaneIntestacy, UndecodableInputExitsTwoNamingThePath) {
     } const cases[] = {
         {"bad money", survivorsJSON("2024-01-01").replace(survivorsJSON("2024-01-01").find("\"500000\""), 8, "\"5e5\""),
          "netIntestateEstate"},
+        {"an estate with more digits than an amount holds",
+         survivorsJSON("2024-01-01")
+             .replace(survivorsJSON("2024-01-01").find("\"500000\""), 8, "\"" + std::string(44, '9') + "\""),
+         "netIntestateEstate: Enter a valid dollar amount (e.g. 1234567.89)"},
         {"bad date", survivorsJSON("01/01/2024"), "deathDate"},
         {"unknown status",
          survivorsJSON("2024-01-01").replace(survivorsJSON("2024-01-01").find("\"none\""), 6, "\"pending\""),

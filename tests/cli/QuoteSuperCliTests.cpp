@@ -45,7 +45,8 @@ TEST(CorvaneQuote, TextOutputShowsTheFeeLinesInDollars) {
 }
 
 TEST(CorvaneQuote, RefusesWhatIsNotADollarAmount) {
-    for (const char* value : {"12.", "1 000", "-5", "abc", ""}) {
+    // 44 nines would otherwise be priced as 10^44.
+    for (const char* value : {"12.", "1 000", "-5", "abc", "", "99999999999999999999999999999999999999999999"}) {
         const auto r = corvane({"quote", value, "--now", "2025-09-01", bundle});
         EXPECT_EQ(r.status, 1) << value;
         EXPECT_EQ(r.out, "");

@@ -66,6 +66,36 @@ TEST(DecimalText, ReadsPlainDecimalTextAndWritesItWithoutTrailingZeros) {
     }
 }
 
+TEST(DecimalText, ExactReadingRefusesWhatWouldBeRounded) {
+    const std::string nines38(38, '9');
+    struct Case {
+        std::string input;
+        const char* written;  // nullptr: no value
+    } const cases[] = {
+        {nines38, nullptr},  // filled in below: 38 digits are held exactly
+        {std::string(44, '9'), nullptr},
+        {nines38 + ".5", nullptr},
+        {"0.123456789012345678901234567890123456785", nullptr},
+        {"1" + std::string(43, '0'), "10000000000000000000000000000000000000000000"},  // zeros are not rounded
+        {"1." + std::string(50, '0'), "1"},
+        {"12345678901234567890123456789012345678.000", "12345678901234567890123456789012345678"},
+        {"-12.5", "-12.5"},
+        {"abc", nullptr},
+    };
+    EXPECT_EQ(Decimal::parseExact(nines38)->toString(), nines38);
+    for (const auto& c : cases) {
+        if (c.input == nines38) continue;
+        const auto value = Decimal::parseExact(c.input);
+        if (c.written == nullptr) {
+            EXPECT_FALSE(value.has_value()) << "'" << c.input << "' was accepted";
+        } else {
+            ASSERT_TRUE(value.has_value()) << "'" << c.input << "' was refused";
+            EXPECT_EQ(value->toString(), c.written);
+            EXPECT_EQ(value, Decimal::parse(c.input));
+        }
+    }
+}
+
 TEST(DecimalText, RefusesMagnitudesOutsideTheExponentRange) {
     EXPECT_TRUE(Decimal::parse("1" + std::string(127, '0')).has_value());
     EXPECT_FALSE(Decimal::parse("1" + std::string(128, '0')).has_value());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "IntestacyTestSupport.hpp"
@@ -279,10 +282,32 @@ TEST(IntestacyEngine, ANieceReachedThroughTwoSiblingLinesTakesBoth) {
 }
 
 TEST(IntestacyEngine, UsesTheProcessCalendarWhenNoneIsGiven) {
-    Survivors s = family("1000");
-    s.parents.mother = parentSurvival(1);
-    const DistributionResult r = IntestacyEngine{}.distribute(s, testDataPack(), asOf, now);
-    EXPECT_EQ(r, distribute(s));
+    // Death late on 31 December 2022 UTC, already 1 January 2023 in Sydney: the year after the
+    // death, from which legacy interest runs, is 2023 in one calendar and 2024 in the other.
+    Survivors s = family("1000000");
+    s.deathDate = at("2022-12-31T14:00:00Z");
+    s.spouses = {spouse(1)};
+    s.issue = {alive(2, ofOther())};
+    const IntestacyDataPack data = testDataPack();
+    const Instant early = at("2023-06-01T00:00:00Z");
+    const auto inZone = [&](const char* zone) {
+        const char* previous = std::getenv("TZ");
+        const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+        ::setenv("TZ", zone, 1);
+        const DistributionResult r = IntestacyEngine{}.distribute(s, data, early, now);
+        if (saved) {
+            ::setenv("TZ", saved->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        return r;
+    };
+    const DistributionResult inSydney = inZone("Australia/Sydney");
+    const DistributionResult inUTC = inZone("UTC");
+    EXPECT_EQ(inSydney, IntestacyEngine{}.distribute(s, data, early, now, sydney()));
+    EXPECT_EQ(inUTC, IntestacyEngine{}.distribute(s, data, early, now, TimeZone::named("UTC")));
+    EXPECT_EQ(computed(inSydney).scheduleRefs.interestBeginYear, 2024);
+    EXPECT_EQ(computed(inUTC).scheduleRefs.interestBeginYear, 2023);
 }
 
 TEST(IntestacyEngine, GivesTheSameAnswerFromManyThreadsSharingOneCalendar) {

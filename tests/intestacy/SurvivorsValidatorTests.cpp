@@ -91,6 +91,19 @@ TEST(SurvivorsValidator, ReportsEveryProblemInItsFixedOrder) {
              s.spouses = {spouse(1, disclaimed)};
          },
          {}},
+        {"a negative payment, even renounced, would raise the legacy",
+         [](Survivors& s) {
+             s.spouses = {spouse(1)};
+             s.interjurisdictionalOffsets = {{"Victoria", money("-10"), false},
+                                             {"Tasmania", money("0"), false},
+                                             {"Queensland", money("-0.01"), true}};
+         },
+         {E::interjurisdictionalOffsetNegativePayment(), E::interjurisdictionalOffsetNegativePayment()}},
+        {"a negative payment with no spouse: both errors",
+         [](Survivors& s) {
+             s.interjurisdictionalOffsets = {{"Victoria", money("-10"), false}};
+         },
+         {E::interjurisdictionalOffsetWithoutSpouse(), E::interjurisdictionalOffsetNegativePayment()}},
         {"a grandchild three levels down naming an unknown spouse",
          [](Survivors& s) {
              s.spouses = {spouse(1)};
@@ -152,6 +165,8 @@ TEST(ValidationErrorMessages, AreTheFixedTextsOfEachCase) {
         {E::commorientesPairReferencesUnknownPerson(pid(2)), "A commorientes pair references an unknown person."},
         {E::interjurisdictionalOffsetWithoutSpouse(),
          "s 106(3) interjurisdictional offsets only apply when there is a spouse."},
+        {E::interjurisdictionalOffsetNegativePayment(),
+         "An s 106(3) interjurisdictional offset cannot be a negative payment."},
         {E::multipleErrors({E::deathDateInFuture()}), "Multiple validation errors."},
     };
     for (const auto& [error, text] : cases) {

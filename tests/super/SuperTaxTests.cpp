@@ -154,7 +154,9 @@ TEST(SuperAmountParser, ReadsTypedComponentAmounts) {
     EXPECT_EQ(parser.parse("  "), Money::zero);
     EXPECT_EQ(parser.parse("1,234,567.5"), money("1234567.5"));
     EXPECT_EQ(parser.parse(" 12.345 "), money("12.345"));
-    for (const char* bad : {"-5", "$5", "1 000", "1.", ".5", "1e3", "abc", "1.2.3"}) {
+    EXPECT_EQ(parser.parse(std::string(38, '9')), money(std::string(38, '9')));
+    for (const char* bad :
+         {"-5", "$5", "1 000", "1.", ".5", "1e3", "abc", "1.2.3", "99999999999999999999999999999999999999.5"}) {
         EXPECT_FALSE(parser.parse(bad).has_value()) << bad;
     }
 }

@@ -1,8 +1,5 @@
 #include "domain/json/JsonDocument.hpp"
 
-// clang-format off
-#include "domain/json/RapidJsonConfig.hpp"
-// clang-format on
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
@@ -174,9 +171,12 @@ Document Document::parse(std::string_view text, ParseLimits limits) {
     // The text (parsed in place) and the nodes share one block: the nodes of a document take
     // less room than its text for any realistic record, and the arena grows past that if not.
     doc.arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(text.size() * 3 + 512);
-    auto* buffer = static_cast<char*>(doc.arena_->allocate(text.size() + 1, 1));
+    // RapidJSON's SSE2 scanning reads whole aligned 16-byte blocks, up to 15 bytes past the
+    // closing NUL: those bytes are part of the buffer, and zero.
+    constexpr std::size_t simdPadding = 15;
+    auto* buffer = static_cast<char*>(doc.arena_->allocate(text.size() + 1 + simdPadding, 16));
     std::memcpy(buffer, text.data(), text.size());
-    buffer[text.size()] = '\0';
+    std::memset(buffer + text.size(), 0, 1 + simdPadding);
 
     thread_local std::vector<Value> values;
     thread_local std::vector<std::string_view> keys;

@@ -1,8 +1,5 @@
 #include "domain/json/JsonWriter.hpp"
 
-// clang-format off
-#include "domain/json/RapidJsonConfig.hpp"
-// clang-format on
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
