@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang-format
+  # fuzzing (libFuzzer with the sanitizers)
+  clang libclang-rt-14-dev
   # core libraries
   libicu-dev libgmp-dev rapidjson-dev
   # PDF reports

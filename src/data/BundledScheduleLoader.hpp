@@ -39,9 +39,16 @@ public:
     ProgressiveSchedule loadProgressive(std::string_view name) const;
     SteppedSchedule loadStepped(std::string_view name) const;
 
+    // The text of a schedule file, decoded and checked as the loaders do; throws
+    // json::DecodingError.
+    static ProgressiveSchedule decodeProgressive(std::string_view text);
+    static SteppedSchedule decodeStepped(std::string_view text);
+
 private:
     template <class Schedule>
     Schedule load(std::string_view name) const;
+    template <class Schedule>
+    static Schedule decode(std::string_view text);
 
     DataBundle bundle_;
 };

@@ -86,7 +86,13 @@ std::optional<Instant> parseISO8601(std::string_view text) {
         return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
-    return Instant{*date} + hours{hh} + minutes{mm} + seconds{ss} + milliseconds{millis} - offset;
+    const Instant instant = Instant{*date} + hours{hh} + minutes{mm} + seconds{ss} + milliseconds{millis} - offset;
+    // An offset can carry a time at either end of the calendar into the year before 0000 or
+    // after 9999, which the written form (four-digit years, UTC) cannot hold: refused, so that
+    // every instant read is written back as text that reads to it.
+    const int utcYear = static_cast<int>(year_month_day{floor<days>(instant)}.year());
+    if (utcYear < 0 || utcYear > 9999) return std::nullopt;
+    return instant;
 }
 
 std::string formatISO8601(Instant instant) {

@@ -149,8 +149,15 @@ TEST(JsonDates, WritesUTCWithMillisecondsOnlyWhenNeededAndReadsOffsetsAndFullDat
     EXPECT_EQ(json::decode<Instant>(R"("2025-03-01")"), instantFromUTCDate(2025, 3, 1));
     EXPECT_EQ(json::decode<Instant>(R"("2025-03-01T00:00:00.1239Z")"),
               instantFromUTCDate(2025, 3, 1) + std::chrono::milliseconds(123));
+    // The ends of the written form's calendar hold, and an offset may not carry past them: what
+    // is read must be written back readably.
+    for (const char* edge : {"9999-12-31T23:59:59.999Z", "0000-01-01T00:00:00Z", "9999-12-31T23:59:59+01:00"}) {
+        const auto instant = parseISO8601(edge);
+        ASSERT_TRUE(instant.has_value()) << edge;
+        EXPECT_EQ(parseISO8601(formatISO8601(*instant)), instant) << edge;
+    }
     for (const char* bad : {R"("2025-02-30")", R"("2025-03-01T24:00:00Z")", R"("2025-03-01T10:30:00")", R"("2025-3-1")",
-                            R"("yesterday")"}) {
+                            R"("yesterday")", R"("9999-12-31T23:59:59-23:59")", R"("0000-01-01T00:00:00+00:01")"}) {
         EXPECT_THROW(json::decode<Instant>(bad), json::DecodingError) << bad;
     }
     // The data files' rule: a full date only, with the exact message.

@@ -12,10 +12,16 @@ namespace corvane {
 
 namespace {
 
-// The edition of a data file: the integral value of the "dataVersion" number of a JSON object.
-// No value for text that is not a JSON object, or whose "dataVersion" is missing, not a number
-// (a number in quotes included), not integral, or beyond 64 bits.
-std::optional<std::int64_t> editionOf(std::string_view text) {
+FetchOutcome outcome(FetchOutcome::Kind kind, std::string detail) {
+    FetchOutcome result;
+    result.kind = kind;
+    result.detail = std::move(detail);
+    return result;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> DataRefreshService::editionOf(std::string_view text) {
     try {
         const auto document = json::Document::parse(text);
         const json::Value& root = document.root();
@@ -29,15 +35,6 @@ std::optional<std::int64_t> editionOf(std::string_view text) {
         return std::nullopt;
     }
 }
-
-FetchOutcome outcome(FetchOutcome::Kind kind, std::string detail) {
-    FetchOutcome result;
-    result.kind = kind;
-    result.detail = std::move(detail);
-    return result;
-}
-
-}  // namespace
 
 std::string DataRefreshService::defaultCPIURL() {
     return DataEndpoint::url(DataEndpoint::cpiPath);

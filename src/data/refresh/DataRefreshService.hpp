@@ -77,6 +77,11 @@ public:
     };
 
     static constexpr std::chrono::duration<double> defaultCacheTTL{604800.0};  // 7 days
+    // The edition of a data file: the integral value of the "dataVersion" number of a JSON
+    // object. No value for text that is not a JSON object, or whose "dataVersion" is missing,
+    // not a number (a number in quotes included), not integral, or beyond 64 bits.
+    static std::optional<std::int64_t> editionOf(std::string_view text);
+
     static constexpr std::string_view lastRefreshKey = "au.com.corvane.calculator.dataLastRefreshAt";
 
     // The data endpoint (DataEndpoint::baseAddress) with the two fixed paths. Throw
