@@ -401,21 +401,3 @@ TEST_F(CorvaneIntestacy, PdfOnlyForAComputedDistribution) {
 
 }  // namespace
 }  // namespace corvane
-
-// The PDF test draws text through Pango, whose fontconfig loads fonts on a thread of its own.
-// fontconfig is not built with ThreadSanitizer, so its internal locking is invisible to it and
-// it reports races on memory only fontconfig touches. Everything of this program stays checked.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define CORVANE_CLI_TESTS_UNDER_TSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define CORVANE_CLI_TESTS_UNDER_TSAN 1
-#endif
-
-#ifdef CORVANE_CLI_TESTS_UNDER_TSAN
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libfontconfig.so\n";
-}
-#endif

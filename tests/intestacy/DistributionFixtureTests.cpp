@@ -91,8 +91,8 @@ TEST_P(DistributionFixture, MatchesItsExpectedOutcome) {
     EXPECT_EQ(readOutcome(readWholeFile(expectedFile)), actual) << "actual:\n" << toJSON(actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Intestacy, DistributionFixture, ::testing::ValuesIn(fixtureNames()), [](const auto& info) {
-    std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Intestacy, DistributionFixture, ::testing::ValuesIn(fixtureNames()), [](const auto& row) {
+    std::string name = row.param;
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
 });

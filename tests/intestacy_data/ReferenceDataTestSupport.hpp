@@ -11,6 +11,7 @@
 #include "data/FileIO.hpp"
 #include "domain/Decimal.hpp"
 #include "domain/Instant.hpp"
+#include "support/TestSupport.hpp"
 
 namespace corvane::testing {
 
@@ -26,33 +27,7 @@ inline Instant at(std::string_view iso) {
     return parseISO8601(iso).value();
 }
 
-// A fresh directory under the system's temporary folder, removed with everything in it.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-refdata-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TemporaryDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-    std::filesystem::path write(const std::string& name, std::string_view text) const {
-        const auto file = path_ / name;
-        std::filesystem::create_directories(file.parent_path());
-        writeFileAtomically(file, text);
-        return file;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using TemporaryDirectory = TemporaryFolder;
 
 // Points XDG_DATA_HOME (and so the data cache) at a temporary folder for the life of the object,
 // then puts the previous value back.

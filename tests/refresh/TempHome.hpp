@@ -13,16 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/TestSupport.hpp"
+
 namespace corvane::testing {
 
 class TempHome {
 public:
     TempHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-refresh-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-        set("XDG_DATA_HOME", (root_ / "share").string());
-        set("XDG_CONFIG_HOME", (root_ / "config").string());
+        set("XDG_DATA_HOME", (root() / "share").string());
+        set("XDG_CONFIG_HOME", (root() / "config").string());
     }
 
     ~TempHome() {
@@ -33,14 +32,12 @@ public:
                 ::unsetenv(it->first.c_str());
             }
         }
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
     // Sets (or, with no value, unsets) an environment variable until the home goes away.
     void set(const std::string& name, std::optional<std::string> value) {
@@ -54,7 +51,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    TemporaryFolder folder_;  // removed after the variables are restored
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 

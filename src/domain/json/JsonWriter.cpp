@@ -7,7 +7,7 @@
 namespace corvane::json {
 
 struct Writer::Impl {
-    explicit Impl(bool pretty) : pretty(pretty), compactWriter(buffer), prettyWriter(buffer) {
+    explicit Impl(bool indented) : pretty(indented), compactWriter(buffer), prettyWriter(buffer) {
         prettyWriter.SetIndent(' ', 2);
     }
     bool pretty;
