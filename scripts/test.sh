@@ -3,6 +3,7 @@
 #   scripts/test.sh                  the normal build (build/)
 #   scripts/test.sh --sanitize       AddressSanitizer + UBSan (build-asan/)
 #   scripts/test.sh --tsan           ThreadSanitizer, on the programs that run threads (build-tsan/)
+# CORVANE_WARNINGS_AS_ERRORS=ON makes every compiler warning an error (continuous integration).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,8 +12,6 @@ bash scripts/setup.sh
 mode="${1:-}"
 build_dir=build
 cmake_args=(-DCMAKE_BUILD_TYPE=Release)
-# Under ThreadSanitizer only the programs that start threads are built and run.
-tsan_programs=(tests/refresh/corvane_refresh_tests tests/update/corvane_update_tests tests/cli/corvane_intestacy_cli_tests)
 case "$mode" in
   "") ;;
   --sanitize)
@@ -29,13 +28,13 @@ case "$mode" in
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 
+cmake_args+=(-DCORVANE_WARNINGS_AS_ERRORS="${CORVANE_WARNINGS_AS_ERRORS:-OFF}")
+
 cmake -S . -B "$build_dir" -G Ninja "${cmake_args[@]}"
 if [ "$mode" = "--tsan" ]; then
-  cmake --build "$build_dir" --target corvane_data_bundle $(for p in "${tsan_programs[@]}"; do basename "$p"; done)
-  for p in "${tsan_programs[@]}"; do
-    echo "== $p (ThreadSanitizer)"
-    "$build_dir/$p"
-  done
+  # Only the test programs labelled "threads" (those that start threads) are built and run.
+  cmake --build "$build_dir" --target corvane_data_bundle corvane_threaded_tests
+  ctest --test-dir "$build_dir" --output-on-failure -j2 -L threads
   exit 0
 fi
 cmake --build "$build_dir"
