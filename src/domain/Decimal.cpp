@@ -371,11 +371,16 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const {
 std::optional<std::int64_t> Decimal::toInt64() const {
     if (exponent_ < 0) return std::nullopt;
     if (exponent_ > 18) return std::nullopt;
+    const auto outOfRange = [](i128 v) {
+        return v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min();
+    };
+    // Checked before each step: a 38-digit mantissa times a power of ten would overflow 128 bits.
     i128 value = mantissa_;
-    for (int i = 0; i < exponent_; ++i) value *= 10;
-    if (value > std::numeric_limits<std::int64_t>::max() || value < std::numeric_limits<std::int64_t>::min()) {
-        return std::nullopt;
+    for (int i = 0; i < exponent_; ++i) {
+        if (outOfRange(value)) return std::nullopt;
+        value *= 10;
     }
+    if (outOfRange(value)) return std::nullopt;
     return static_cast<std::int64_t>(value);
 }
 

@@ -288,6 +288,12 @@ TEST(DecimalConversions, TakesTheExactValueOfADouble) {
     EXPECT_EQ(d("-7").toInt64(), -7);
     EXPECT_FALSE(d("4.2").toInt64().has_value());
     EXPECT_FALSE(d("100000000000000000000").toInt64().has_value());
+    // A full 38-digit mantissa with a positive exponent: refused without overflowing on the way.
+    EXPECT_FALSE(d("4444444444444444444444444444444444444440444444441").toInt64().has_value());
+    EXPECT_FALSE(d("-9" + std::string(37, '9') + "00000").toInt64().has_value());
+    EXPECT_EQ(d("9223372036854775807").toInt64(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(d("-9223372036854775808").toInt64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_FALSE(d("9223372036854775808").toInt64().has_value());
     EXPECT_DOUBLE_EQ(d("6.35").toDouble(), 6.35);
 }
 
