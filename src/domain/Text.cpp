@@ -40,4 +40,45 @@ std::string_view trimWhitespace(std::string_view s) {
     return s;
 }
 
+namespace {
+
+bool isControlAt(std::string_view s, std::size_t pos, std::size_t& length, unsigned& codePoint) {
+    const auto c = static_cast<unsigned char>(s[pos]);
+    if (c < 0x20 || c == 0x7F) {
+        length = 1;
+        codePoint = c;
+        return true;
+    }
+    if (c == 0xC2 && pos + 1 < s.size()) {
+        const auto next = static_cast<unsigned char>(s[pos + 1]);
+        if (next >= 0x80 && next <= 0x9F) {
+            length = 2;
+            codePoint = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string escapeControlCharacters(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t length = 0;
+        unsigned codePoint = 0;
+        if (!isControlAt(text, pos, length, codePoint)) {
+            out += text[pos++];
+            continue;
+        }
+        out += "\\u00";
+        out += hex[codePoint >> 4];
+        out += hex[codePoint & 0xF];
+        pos += length;
+    }
+    return out;
+}
+
 }  // namespace corvane

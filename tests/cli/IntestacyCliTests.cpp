@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -247,6 +249,41 @@ TEST_F(CorvaneIntestacy, UndecodableInputExitsTwoNamingThePath) {
     EXPECT_NE(missing.err.find("/nonexistent/survivors.json"), std::string::npos);
 }
 
+// Hostile text in a document never reaches the output raw: every batch line is valid JSON and
+// a message shows control characters escaped, so the input cannot drive the terminal.
+TEST_F(CorvaneIntestacy, ControlCharactersInInputAreEscapedInEveryLineAndMessage) {
+    std::string base = survivorsJSON("2024-01-01");
+    std::replace(base.begin(), base.end(), '\n', ' ');  // one document per line
+    const auto withIssue = [&](const std::string& issue) {
+        std::string s = base;
+        return s.replace(s.find("\"issue\": []"), 11, "\"issue\": [" + issue + "]");
+    };
+    const std::string escKey = withIssue(R"({"\u001balive": {}})");
+    const std::string csiKey = withIssue(R"({"\u009b2J": {}})");
+    const std::string twice = R"({"netIntestateEstate": "1", "netIntestateEstate": "2"})";
+    const auto batch =
+        corvane({"intestacy", "--jsonl", "--now", "2025-06-30", bundle}, escKey + "\n" + csiKey + "\n" + twice + "\n");
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    std::vector<std::string> lines;
+    std::istringstream stream(batch.out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << batch.out;
+    const char* expected[] = {R"(unknown case '\u001balive')", R"(unknown case '\u009b2J')",
+                              R"(The key "netIntestateEstate" is given more than once)"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const auto doc = json::Document::parse(lines[i]);
+        const auto message =
+            std::string(json::Node(doc.root(), nullptr, json::DateRule::iso8601).object().field<std::string>("error"));
+        EXPECT_NE(message.find(expected[i]), std::string::npos) << message;
+    }
+    const auto single = corvane({"intestacy", "--now", "2025-06-30", bundle}, escKey);
+    EXPECT_EQ(single.status, 2);
+    EXPECT_EQ(single.err,
+              "Cannot decode the survivors: issue[0]: Cannot initialize IssueLine from unknown case "
+              "'\\u001balive'\n");
+}
+
 // A family sixty generations deep is read and computed, not refused and not a crash.
 TEST_F(CorvaneIntestacy, DeepButReasonableLinesAreComputed) {
     std::string line = R"({"alive": {"id": {"raw": "6f1c2b7e-8d4a-4c3e-9b1a-2d5e7f901234"},
@@ -267,12 +304,14 @@ TEST_F(CorvaneIntestacy, DeepButReasonableLinesAreComputed) {
 }
 
 TEST_F(CorvaneIntestacy, PausedAndRefusedResultsPrintTheirTexts) {
-    const std::string spouseAndChild = R"(, "spouses": [{"id": {"raw": "0d7c5a3e-1111-4a2b-8c3d-4e5f60718293"},
+    const std::string spouseAndChild = R"("spouses": [{"id": {"raw": "0d7c5a3e-1111-4a2b-8c3d-4e5f60718293"},
         "kind": "married", "status": {"survivedThirtyDays": true, "disclaimed": false}}],
         "issue": [{"alive": {"id": {"raw": "0d7c5a3e-2222-4a2b-8c3d-4e5f60718293"}, "otherParent": {"other": {}},
         "status": {"survivedThirtyDays": true, "disclaimed": false}}}])";
     auto withStatus = [&](const std::string& status, const std::string& death) {
-        std::string s = survivorsJSON(death, spouseAndChild);
+        std::string s = survivorsJSON(death);
+        const std::string nobody = R"("spouses": [], "issue": [])";
+        s.replace(s.find(nobody), nobody.size(), spouseAndChild);
         s.replace(s.find("\"none\""), 6, "\"" + status + "\"");
         return s;
     };

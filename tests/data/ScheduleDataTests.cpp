@@ -1,4 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +169,108 @@ TEST(AtomicWrite, ReplacesTheFileWholeAndLeavesNothingBehindOnFailure) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);
     EXPECT_THROW(writeFileAtomically(folder.path() / "missing" / "out.pdf", "x"), std::system_error);
     EXPECT_THROW(readWholeFile(folder.path() / "nope"), std::system_error);
+}
+
+// Everything in a folder, names sorted, so a stray temporary file shows.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AtomicWrite, RefusesADestinationThatIsNotARegularFileAndLeavesItAsItWas) {
+    TemporaryFolder folder;
+    const auto fifo = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto socketPath = folder.path() / "socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto readOnly = folder.path() / "read-only.pdf";
+    folder.write("read-only.pdf", "keep me");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(folder.path() / "folder");
+    // A device node of our own (the same numbers as /dev/null) where the process may make one,
+    // so a fault could never touch the real device.
+    const auto device = folder.path() / "device";
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    const auto linkToPipe = folder.path() / "link-to-pipe";
+    fs::create_symlink("pipe", linkToPipe);
+
+    struct Case {
+        fs::path path;
+        std::error_code expected;
+        fs::file_type typeAfter;
+    };
+    std::vector<Case> cases = {
+        {fifo, FileSaveError::isNamedPipe, fs::file_type::fifo},
+        {socketPath, FileSaveError::isSocket, fs::file_type::socket},
+        {readOnly, FileSaveError::readOnly, fs::file_type::regular},
+        {folder.path() / "folder", std::make_error_code(std::errc::is_a_directory), fs::file_type::directory},
+        {linkToPipe, FileSaveError::isNamedPipe, fs::file_type::symlink},
+    };
+    if (haveDevice) cases.push_back({device, FileSaveError::isDevice, fs::file_type::character});
+    const auto before = namesIn(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            writeFileAtomically(c.path, "replacement");
+            ADD_FAILURE() << "written";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), c.expected);
+            EXPECT_EQ(std::string(error.what()).rfind("Cannot write " + c.path.string() + ": ", 0), 0u) << error.what();
+        }
+        EXPECT_EQ(fs::symlink_status(c.path).type(), c.typeAfter);
+    }
+    EXPECT_EQ(readWholeFile(readOnly), "keep me");
+    EXPECT_EQ(namesIn(folder.path()), before);
+    EXPECT_EQ(std::string(std::system_error(FileSaveError::isDevice, "Cannot write /dev/full").what()),
+              "Cannot write /dev/full: it is a device, not a regular file");
+    ::close(sock);
+}
+
+TEST(AtomicWrite, ReplacesTheFileALinkPointsToInThatFilesFolderAndKeepsItsPermissions) {
+    TemporaryFolder folder;
+    fs::create_directory(folder.path() / "documents");
+    fs::create_directory(folder.path() / "desktop");
+    const auto target = folder.path() / "documents" / "estimate.pdf";
+    folder.write("documents/estimate.pdf", "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A relative link, and a link to that link.
+    const auto link = folder.path() / "desktop" / "estimate.pdf";
+    fs::create_symlink("../documents/estimate.pdf", link);
+    const auto linkToLink = folder.path() / "latest.pdf";
+    fs::create_symlink(link, linkToLink);
+
+    writeFileAtomically(linkToLink, "new");
+    EXPECT_TRUE(fs::is_symlink(linkToLink));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readWholeFile(target), "new");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(namesIn(folder.path() / "documents"), std::vector<std::string>{"estimate.pdf"});
+    EXPECT_EQ(namesIn(folder.path() / "desktop"), std::vector<std::string>{"estimate.pdf"});
+
+    // A link whose file does not exist yet creates that file, with a new document's permissions.
+    const auto dangling = folder.path() / "desktop" / "next.pdf";
+    fs::create_symlink("../documents/next.pdf", dangling);
+    writeFileAtomically(dangling, "first");
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(readWholeFile(folder.path() / "documents" / "next.pdf"), "first");
+
+    // A loop of links is refused.
+    fs::create_symlink("loop-b", folder.path() / "loop-a");
+    fs::create_symlink("loop-a", folder.path() / "loop-b");
+    try {
+        writeFileAtomically(folder.path() / "loop-a", "x");
+        ADD_FAILURE() << "written";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    }
 }
 
 TEST(DataBundle, FindsResourcesAtTheTopLevelOnly) {

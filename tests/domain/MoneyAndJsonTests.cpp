@@ -128,6 +128,34 @@ TEST(JsonDecoding, RefusesDeepNestingWithoutRecursingIntoIt) {
     EXPECT_NO_THROW(json::Document::parse(std::string(200, '[') + std::string(200, ']')));
 }
 
+// Every string the writer puts out, keys included, is valid JSON whatever it holds: no raw
+// control character may reach a JSON line or a terminal.
+TEST(JsonWriter, EscapesEveryControlCharacterInKeysAndValues) {
+    std::string every;
+    for (int c = 1; c < 0x20; ++c) every += static_cast<char>(c);
+    every += "\"\\ plain text long enough for a vectorised scan \x1a\x1b\x1f end";
+    for (const bool pretty : {false, true}) {
+        json::Writer w(pretty);
+        w.beginObject();
+        w.field(every, every);
+        w.field("\x1b[2J", std::string("\x1b]0;title\x07"));
+        w.endObject();
+        const std::string out = w.take();
+        for (const char c : out) {
+            if (pretty && c == '\n') continue;
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << out;
+        }
+        EXPECT_NE(out.find(R"(\u001b[2J)"), std::string::npos) << out;
+        EXPECT_NE(out.find(R"(\b\t\n\u000b\f\r)"), std::string::npos) << out;
+        // It reads back as what was written.
+        const json::Document doc = json::Document::parse(out);
+        ASSERT_EQ(doc.root().size, 2u);
+        EXPECT_EQ(doc.root().members[0].key, every);
+        EXPECT_EQ(doc.root().members[0].value.textView(), every);
+        EXPECT_EQ(doc.root().members[1].value.textView(), "\x1b]0;title\x07");
+    }
+}
+
 TEST(JsonNumbers, ExactDecimalsAreReadAndWrittenAsTheirOwnText) {
     EXPECT_EQ(json::decode<Decimal>("4.35"), *Decimal::parse("4.35"));
     EXPECT_EQ(json::encode(*Decimal::parse("4.35")), "4.35");

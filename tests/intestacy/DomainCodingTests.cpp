@@ -270,6 +270,31 @@ TEST(DomainCoding, NamesThePathAndTheFaultOfBadInput) {
          K::dataCorrupted, "url", "Invalid URL string: 'legislation/s1'"},
         {"not JSON at all", [] { json::decode<Survivors>("{\"deathDate\":"); }, K::dataCorrupted, "",
          "The given data was not valid JSON"},
+        // An object giving a key twice is ambiguous: which value was meant?
+        {"the estate given twice",
+         [&] {
+             json::decode<Survivors>(
+                 edited(R"("netIntestateEstate":)", R"("netIntestateEstate":"1.00","netIntestateEstate":)"));
+         },
+         K::dataCorrupted, "netIntestateEstate",
+         "The key \"netIntestateEstate\" is given more than once in the same object."},
+        {"a key given twice deep in the issue",
+         [] {
+             json::decode<std::vector<IssueLine>>(
+                 R"([{"stillborn":{}},{"predeceased":{"originalID":{"raw":"00000000-0000-4000-8000-000000000001"},)"
+                 R"("otherParent":{"other":{}},"descendants":[{"alive":{"id":{"raw":"00000000-0000-4000-8000-)"
+                 R"(000000000002"},"otherParent":{"other":{}},"status":{"survivedThirtyDays":true,)"
+                 R"("disclaimed":false,"disclaimed":true}}}]}}])");
+         },
+         K::dataCorrupted, "[1].predeceased.descendants[0].alive.status.disclaimed",
+         "The key \"disclaimed\" is given more than once"},
+        // Input quoted in a message shows its control characters escaped.
+        {"a case name holding an escape character",
+         [] { json::decode<std::vector<IssueLine>>(R"([{"\u001balive":{}}])"); }, K::dataCorrupted, "[0]",
+         "Cannot initialize IssueLine from unknown case '\\u001balive'"},
+        {"a raw escape character inside a long string",
+         [&] { json::decode<Survivors>(edited(R"("deathDate":")", "\"deathDate\":\"0123456789abcdef\x1b")); },
+         K::dataCorrupted, "", "The given data was not valid JSON: the control character \\u001b must be escaped"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,6 +348,13 @@ TEST(DomainCoding, RefusesNestingBeyondTheParsersLimitWithoutACrash) {
             EXPECT_EQ(e.description(), "The given data nests arrays and objects more than 200 levels deep.");
         }
     }
+}
+
+TEST(DomainCoding, ReadsAFileThatBeginsWithAByteOrderMark) {
+    const std::string text = json::encode(everyField());
+    EXPECT_EQ(json::decode<Survivors>("\xEF\xBB\xBF" + text), everyField());
+    // Only at the very start: anywhere else it is not JSON.
+    EXPECT_THROW(json::decode<Survivors>(" \xEF\xBB\xBF" + text), json::DecodingError);
 }
 
 TEST(DistributionResultWithNote, AppendsToAComputedDistributionOnly) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "domain/Text.hpp"
 #include "domain/json/JsonCodings.hpp"
 
 namespace corvane::json {
@@ -40,10 +41,12 @@ std::string describe(const std::string& path, const std::string& description) {
 }  // namespace
 
 DecodingError::DecodingError(Kind kind, std::string codingPath, std::string description)
-    : std::runtime_error(describe(codingPath, description)),
+    // Paths and descriptions quote keys and values of the document: its control characters are
+    // shown escaped.
+    : std::runtime_error(describe(escapeControlCharacters(codingPath), escapeControlCharacters(description))),
       kind_(kind),
-      codingPath_(std::move(codingPath)),
-      description_(std::move(description)) {}
+      codingPath_(escapeControlCharacters(codingPath)),
+      description_(escapeControlCharacters(description)) {}
 
 std::string Node::path() const {
     std::string out;
