@@ -3,6 +3,7 @@
 #include <string>
 
 #include "intestacy/DistributionTexts.hpp"
+#include "pdf/PageFlow.hpp"
 
 namespace corvane {
 
@@ -26,45 +27,69 @@ std::string DistributionPDFRenderer::render(const Distribution& distribution) co
 }
 
 RenderedPage DistributionPDFRenderer::renderWithLayout(const Distribution& distribution) const {
+    // Page numbers need the page count: a report of more than one page is drawn again once the
+    // first pass has counted them (the numbers take no room from the flow).
+    RenderedPage first = renderPages(distribution, 0);
+    if (first.pageCount == 1) return first;
+    return renderPages(distribution, first.pageCount);
+}
+
+RenderedPage DistributionPDFRenderer::renderPages(const Distribution& distribution, int totalPages) const {
     PdfPage page(pageSize, margin);
-    drawPage(page, distribution);
+    drawPages(page, distribution, totalPages);
     return page.finish();
 }
 
-void DistributionPDFRenderer::drawPage(PdfPage& page, const Distribution& distribution) const {
-    double y = pageSize.height - margin;
-    // Draws a frame with its top at the cursor and moves the cursor to its bottom.
-    const auto block = [&](const std::string& text, PdfFont font, double x) { y -= page.draw(text, x, y, font); };
+void DistributionPDFRenderer::drawPages(PdfPage& page, const Distribution& distribution, int totalPages) const {
+    // The disclaimer stands against the bottom margin of every page, wherever the cursor has got to.
+    PageFlow flow(page, [&] {
+        page.draw(DistributionTexts::pdfDisclaimer, margin, margin, smallPrintFont);
+        drawPageNumber(page, totalPages, smallPrintFont);
+    });
+    const auto block = [&](const std::string& text, PdfFont font, double x) { flow.block(text, font, x); };
+    const auto capacityLine = [](const EntitlementCapacity& capacity) {
+        return "• " + capacity.label + " (" + capacity.sectionCite + ") — " + capacity.amount.formattedAUD();
+    };
 
     block("Intestacy Distribution Estimate", titleFont, margin);
-    y -= 16;
+    flow.down(16);
     block("Net intestate estate: " + distribution.netIntestateEstate.formattedAUD(), bodyFont, margin);
-    y -= 22;
+    flow.down(22);
 
     for (const auto& entitlement : distribution.entitlements) {
-        block(entitlement.displayLabel + " — " + entitlement.amount.formattedAUD(), entitlementFont, margin);
-        y -= 4;
-        for (const auto& capacity : entitlement.capacities) {
-            block("• " + capacity.label + " (" + capacity.sectionCite + ") — " + capacity.amount.formattedAUD(),
-                  capacityFont, margin + capacityIndent);
-            y -= 4;
+        const std::string heading = entitlement.displayLabel + " — " + entitlement.amount.formattedAUD();
+        // An entry's heading is not left alone at the foot of a page: it goes with its first line.
+        double together = page.measure(heading, entitlementFont);
+        if (!entitlement.capacities.empty()) {
+            together += 4 + page.measure(capacityLine(entitlement.capacities.front()), capacityFont);
         }
-        y -= 8;
+        flow.makeRoom(together);
+        block(heading, entitlementFont, margin);
+        flow.down(4);
+        for (const auto& capacity : entitlement.capacities) {
+            block(capacityLine(capacity), capacityFont, margin + capacityIndent);
+            flow.down(4);
+        }
+        flow.down(8);
     }
 
-    y -= 8;
+    flow.down(8);
+    // The heading goes with the first note (or the data line when there is none).
+    const std::string data = DistributionTexts::pdfDataLine(distribution.scheduleRefs);
+    flow.makeRoom(page.measure("Sources", headingFont) + 8 +
+                  (distribution.infoNotes.empty()
+                       ? 12 + page.measure(data, smallPrintFont)
+                       : page.measure(DistributionTexts::pdfNoteSummary(distribution.infoNotes.front()), noteFont)));
     block("Sources", headingFont, margin);
-    y -= 8;
+    flow.down(8);
     for (const auto& note : distribution.infoNotes) {
         block(DistributionTexts::pdfNoteSummary(note), noteFont, margin);
-        y -= 4;
+        flow.down(4);
     }
 
-    y -= 12;
-    block(DistributionTexts::pdfDataLine(distribution.scheduleRefs), smallPrintFont, margin);
-
-    // The disclaimer stands against the bottom margin, wherever the cursor has got to.
-    page.draw(DistributionTexts::pdfDisclaimer, margin, margin, smallPrintFont);
+    flow.down(12);
+    block(data, smallPrintFont, margin);
+    flow.finish();
 }
 
 }  // namespace corvane

@@ -7,8 +7,8 @@
 
 namespace corvane {
 
-// The one-page A4 report of a computed intestacy distribution, as PDF bytes. A distribution too
-// long for the page runs on below the bottom margin: there is no second page.
+// The A4 report of a computed intestacy distribution, as PDF bytes: one page, or as many as the
+// entitlements and notes need, each with the disclaimer at its foot and numbered "Page N of M".
 class DistributionPDFRenderer {
 public:
     using RenderError = PdfRenderError;
@@ -23,7 +23,8 @@ public:
     RenderedPage renderWithLayout(const Distribution& distribution) const;
 
 private:
-    void drawPage(PdfPage& page, const Distribution& distribution) const;
+    RenderedPage renderPages(const Distribution& distribution, int totalPages) const;
+    void drawPages(PdfPage& page, const Distribution& distribution, int totalPages) const;
 };
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <stdexcept>
 
 namespace corvane {
 
@@ -139,8 +140,79 @@ double PdfPage::draw(std::string_view text, double x, double top, PdfFont font, 
     cairo_move_to(cr, x, size_.height - top);
     pango_cairo_show_layout(cr, layout.get());
 
-    layout_.texts.push_back(PlacedText{std::string(text), font, x, top, maxWidth, h});
+    layout_.texts.push_back(PlacedText{std::string(text), font, x, top, maxWidth, h, pageIndex_});
     return h;
+}
+
+double PdfPage::measure(std::string_view text, PdfFont font) {
+    return measure(text, font, contentWidth());
+}
+
+double PdfPage::measure(std::string_view text, PdfFont font, double maxWidth) {
+    const auto layout = impl_->makeLayout(text, font, maxWidth);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_size(layout.get(), &width, &height);
+    return std::ceil(static_cast<double>(height) / PANGO_SCALE);
+}
+
+std::vector<PdfPage::WrappedLine> PdfPage::wrappedLines(std::string_view text, PdfFont font, double maxWidth) {
+    const std::string valid = validUTF8(text);
+    const auto layout = impl_->makeLayout(valid, font, maxWidth);
+    std::vector<WrappedLine> lines;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+        lines.push_back(
+            {static_cast<std::size_t>(line->start_index), static_cast<double>(logical.height) / PANGO_SCALE});
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return lines;
+}
+
+double PdfPage::drawLines(std::string_view text, double x, double top, PdfFont font, double maxWidth, std::size_t first,
+                          std::size_t last) {
+    const std::string valid = validUTF8(text);
+    const auto layout = impl_->makeLayout(valid, font, maxWidth);
+    cairo_t* cr = impl_->cr;
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+    double firstTop = 0;
+    double bottom = 0;
+    std::size_t startByte = valid.size();
+    std::size_t endByte = valid.size();
+    for (std::size_t index = 0;; ++index) {
+        if (index >= first && index < last) {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+            const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+            if (index == first) {
+                firstTop = static_cast<double>(logical.y) / PANGO_SCALE;
+                startByte = static_cast<std::size_t>(line->start_index);
+            }
+            endByte = static_cast<std::size_t>(line->start_index + line->length);
+            bottom = static_cast<double>(logical.y + logical.height) / PANGO_SCALE;
+            const double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter)) / PANGO_SCALE;
+            // Cairo's y axis runs downward from the top edge of the page.
+            cairo_move_to(cr, x + static_cast<double>(logical.x) / PANGO_SCALE,
+                          size_.height - top + (baseline - firstTop));
+            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(iter));
+        }
+        if (index + 1 >= last || !pango_layout_iter_next_line(iter)) break;
+    }
+    pango_layout_iter_free(iter);
+    const double h = std::ceil(bottom - firstTop);
+    layout_.texts.push_back(
+        PlacedText{valid.substr(startByte, endByte - startByte), font, x, top, maxWidth, h, pageIndex_});
+    return h;
+}
+
+void PdfPage::newPage() {
+    if (impl_->finished) throw std::logic_error("PdfPage::newPage after finish");
+    cairo_show_page(impl_->cr);
+    ++pageIndex_;
 }
 
 TextSize PdfPage::textSize(std::string_view text, PdfFont font) {
@@ -168,7 +240,7 @@ void PdfPage::drawRule(double y) {
     cairo_line_to(cr, x1, size_.height - y);
     cairo_stroke(cr);
     cairo_restore(cr);
-    layout_.rules.push_back(PlacedRule{y, x0, x1});
+    layout_.rules.push_back(PlacedRule{y, x0, x1, pageIndex_});
 }
 
 RenderedPage PdfPage::finish() {
@@ -180,7 +252,7 @@ RenderedPage PdfPage::finish() {
     if (d.sink.failed || cairo_surface_status(d.surface) != CAIRO_STATUS_SUCCESS) {
         throw PdfRenderError(PdfRenderError::Case::contextCreationFailed);
     }
-    return {std::move(d.sink.bytes), std::move(layout_)};
+    return {std::move(d.sink.bytes), std::move(layout_), pageIndex_ + 1};
 }
 
 }  // namespace corvane

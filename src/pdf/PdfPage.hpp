@@ -54,6 +54,7 @@ struct PlacedText {
     double top = 0;
     double width = 0;
     double height = 0;
+    int page = 0;  // counted from 0
 
     double bottom() const { return top - height; }
 };
@@ -63,9 +64,10 @@ struct PlacedRule {
     double y = 0;
     double x0 = 0;
     double x1 = 0;
+    int page = 0;
 };
 
-// Every text frame and rule of a page, in drawing order.
+// Every text frame and rule of the document, in drawing order.
 struct PageLayout {
     std::vector<PlacedText> texts;
     std::vector<PlacedRule> rules;
@@ -75,15 +77,17 @@ struct PageLayout {
 struct RenderedPage {
     std::string pdf;
     PageLayout layout;
+    int pageCount = 1;
 };
 
-// One report page, drawn into a PDF document held in memory. All text is black "Helvetica"
+// Report pages, drawn into a PDF document held in memory. All text is black "Helvetica"
 // (fontconfig's metric-compatible substitute, fonts embedded, fallback fonts for missing
 // glyphs); the document carries no title, author, creator or creation date. Every drawing
 // operation is recorded in `layout()` so the positions can be checked without reading the PDF.
 class PdfPage {
 public:
-    // Begins a one-page document with the media box (0, 0, width, height). Throws PdfRenderError.
+    // Begins a document on its first page, with the media box (0, 0, width, height). Throws
+    // PdfRenderError.
     PdfPage(PageSize size, double margin);
     ~PdfPage();
     PdfPage(const PdfPage&) = delete;
@@ -99,6 +103,28 @@ public:
     // height: the laid-out height rounded up to a whole point.
     double draw(std::string_view text, double x, double top, PdfFont font);
     double draw(std::string_view text, double x, double top, PdfFont font, double maxWidth);
+
+    // The height draw() would give the text, without drawing it.
+    double measure(std::string_view text, PdfFont font);
+    double measure(std::string_view text, PdfFont font, double maxWidth);
+
+    // The lines of the text wrapped to maxWidth, as draw() would set them: where each starts in
+    // the text (a byte offset) and the height it takes in the frame.
+    struct WrappedLine {
+        std::size_t offset = 0;
+        double height = 0;
+    };
+    std::vector<WrappedLine> wrappedLines(std::string_view text, PdfFont font, double maxWidth);
+    // Draws lines [first, last) of the text wrapped to maxWidth, the top of line `first` at `top`,
+    // as a frame of its own holding those lines' text; returns its height (rounded up to a
+    // whole point). A block too tall for a page is drawn so, a page at a time.
+    double drawLines(std::string_view text, double x, double top, PdfFont font, double maxWidth, std::size_t first,
+                     std::size_t last);
+
+    // Ends the current page and begins the next, of the same size; drawing goes on there.
+    void newPage();
+    // The page being drawn, counted from 0.
+    int pageIndex() const { return pageIndex_; }
 
     // The width and height of the text set on a single line.
     TextSize textSize(std::string_view text, PdfFont font);
@@ -120,6 +146,7 @@ private:
     struct Impl;
     PageSize size_;
     double margin_;
+    int pageIndex_ = 0;
     PageLayout layout_;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,5 +1,7 @@
 #include "pdf/QuotePDFRenderer.hpp"
 
+#include "pdf/PageFlow.hpp"
+
 namespace corvane {
 
 namespace {
@@ -31,21 +33,36 @@ std::string QuotePDFRenderer::render(const Quote& quote) const {
 }
 
 RenderedPage QuotePDFRenderer::renderWithLayout(const Quote& quote) const {
+    // Page numbers need the page count: a report of more than one page is drawn again once the
+    // first pass has counted them (the numbers take no room from the flow).
+    RenderedPage first = renderPages(quote, 0);
+    if (first.pageCount == 1) return first;
+    return renderPages(quote, first.pageCount);
+}
+
+RenderedPage QuotePDFRenderer::renderPages(const Quote& quote, int totalPages) const {
     PdfPage page(pageSize, margin);
-    drawPage(page, quote);
+    drawPages(page, quote, totalPages);
     return page.finish();
 }
 
-void QuotePDFRenderer::drawPage(PdfPage& page, const Quote& quote) const {
-    double y = pageSize.height - margin;
+void QuotePDFRenderer::drawPages(PdfPage& page, const Quote& quote, int totalPages) const {
+    const std::string calculated = "Calculated " + calendarZone_.longDate(quote.calculatedAt);
+    // The footer sits just below the bottom margin line of every page.
+    PageFlow flow(page, [&] {
+        page.draw(calculated, margin, margin, smallPrintFont);
+        drawPageNumber(page, totalPages, smallPrintFont);
+    });
     // Draws a block at the left margin and moves the cursor below it, then by the gap.
     const auto block = [&](const std::string& text, PdfFont font, double gap) {
-        const double h = page.draw(text, margin, y, font);
-        y -= h + blockSpacing + gap;
+        flow.block(text, font, margin);
+        flow.down(blockSpacing + gap);
     };
     const auto lineItem = [&](const char* label, const Money& value, bool bold) {
-        page.drawLineItem(label, value.formattedAUD(), y, bold);
-        y -= lineItemStep;
+        const PdfFont font{12, bold ? FontWeight::bold : FontWeight::regular};
+        flow.makeRoom(page.measure(label, font));
+        page.drawLineItem(label, value.formattedAUD(), flow.y(), bold);
+        flow.down(lineItemStep);
     };
 
     block("Probate Cost Estimate", titleFont, 16);
@@ -57,19 +74,22 @@ void QuotePDFRenderer::drawPage(PdfPage& page, const Quote& quote) const {
     lineItem("Professional fee", quote.professionalFee, false);
     if (quote.input.includeGST) lineItem("GST (10%)", quote.professionalFeeGST, false);
     lineItem("Filing fee (GST exempt)", quote.filingFee, false);
-    y -= 8;
-    page.drawRule(y);
-    y -= 8;
+    // The rule stays with the total beneath it.
+    flow.makeRoom(8 + 8 + page.measure("Total", PdfFont{12, FontWeight::bold}));
+    flow.down(8);
+    page.drawRule(flow.y());
+    flow.down(8);
     lineItem("Total", quote.total, true);
-    y -= 32;
+    flow.down(32);
 
+    // The heading stays with the first source.
+    flow.makeRoom(page.measure("Sources", headingFont) + blockSpacing + 6 +
+                  page.measure(quote.citations.professionalSchedule.sourceCitation, citationFont));
     block("Sources", headingFont, 6);
     block(quote.citations.professionalSchedule.sourceCitation, citationFont, 4);
     block(quote.citations.filingSchedule.sourceCitation, citationFont, 24);
     block(disclaimer, smallPrintFont, 0);
-
-    // The footer sits just below the bottom margin line, wherever the cursor has got to.
-    page.draw("Calculated " + calendarZone_.longDate(quote.calculatedAt), margin, margin, smallPrintFont);
+    flow.finish();
 }
 
 }  // namespace corvane

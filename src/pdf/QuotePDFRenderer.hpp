@@ -8,7 +8,8 @@
 
 namespace corvane {
 
-// The one-page A4 probate cost estimate of a quote, as PDF bytes.
+// The A4 probate cost estimate of a quote, as PDF bytes: one page, or more when a long matter
+// reference or source pushes the rest past the bottom margin (then every page is numbered).
 class QuotePDFRenderer {
 public:
     using RenderError = PdfRenderError;
@@ -29,7 +30,8 @@ public:
     RenderedPage renderWithLayout(const Quote& quote) const;
 
 private:
-    void drawPage(PdfPage& page, const Quote& quote) const;
+    RenderedPage renderPages(const Quote& quote, int totalPages) const;
+    void drawPages(PdfPage& page, const Quote& quote, int totalPages) const;
     TimeZone calendarZone_;
 };
 

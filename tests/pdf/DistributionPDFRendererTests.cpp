@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -271,22 +272,95 @@ TEST(DistributionPdfText, DataLineWritesRatesInShortestExactFormAndPlaceholdersA
     EXPECT_NE(collapseSpaces(file.text()).find("CPI: n/a; RBA cash rate 0% → interest 0% (year 0)"), std::string::npos);
 }
 
-TEST(DistributionPdfLayout, TooLongForThePageRunsOnBelowTheMarginOnOnePage) {
-    Distribution d = spouseAndIssue();
-    for (int i = 0; i < 30; ++i) {
-        d.entitlements.push_back(
-            {person("Cousin"),
-             "First cousin",
-             {{"First cousin share", aud("1000"), "s 131(3)"}, {"Aunt/Uncle share", aud("1"), "s 131(2)"}},
-             aud("1001")});
+// A family of `count` aunts and uncles, each taking one share.
+Distribution auntsAndUncles(int count) {
+    Distribution d = emptyDistribution();
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = "Aunt/Uncle " + std::to_string(i);
+        d.entitlements.push_back({person(name), name, {{"Aunt/Uncle share", aud("25000"), "s 131(2)"}}, aud("25000")});
     }
-    const auto rendered = render(d);
-    const auto& dataLine = rendered.layout.texts[rendered.layout.texts.size() - 2];
-    EXPECT_EQ(dataLine.text.rfind("CPI: ", 0), 0u);
-    EXPECT_LT(dataLine.top, 0);  // below the page itself; nothing moved to a second page
-    EXPECT_NEAR(rendered.layout.texts.back().top, 56, exact);
-    const PdfFile file("long", rendered.pdf);
-    EXPECT_NE(file.info().find("Pages:           1\n"), std::string::npos);
+    d.infoNotes = {DistributionNote::s140NoHotchpot()};
+    return d;
+}
+
+// A report too long for one page goes on over as many as it needs: every entry is drawn once,
+// nothing reaches into the footer, and every page has the disclaimer and its number.
+TEST(DistributionPdfPages, ALongDistributionContinuesOnNumberedPagesAndLosesNoEntry) {
+    Distribution cousins = emptyDistribution();
+    for (int i = 1; i <= 48; ++i) {
+        const std::string name = "First cousin " + std::to_string(i);
+        cousins.entitlements.push_back(
+            {person(name),
+             name,
+             {{"First cousin share", aud("10000"), "s 131(3)"}, {"Aunt/Uncle share", aud("1"), "s 131(2)"}},
+             aud("10001")});
+    }
+    cousins.infoNotes = {DistributionNote::s140NoHotchpot()};
+    struct Case {
+        const char* name;
+        Distribution distribution;
+        int pages;
+    };
+    const Case cases[] = {{"12 aunts and uncles fit one page", auntsAndUncles(12), 1},
+                          {"20 aunts and uncles", auntsAndUncles(20), 2},
+                          {"48 cousins with two shares each", cousins, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rendered = render(c.distribution);
+        ASSERT_EQ(rendered.pageCount, c.pages);
+        const auto& texts = rendered.layout.texts;
+        for (const auto& e : c.distribution.entitlements) {
+            const std::string heading = e.displayLabel + " — " + e.amount.formattedAUD();
+            const auto count =
+                std::count_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == heading; });
+            EXPECT_EQ(count, 1) << heading;
+            // The heading is never left alone at the foot of a page.
+            const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == heading; });
+            ASSERT_NE(at + 1, texts.end());
+            EXPECT_EQ((at + 1)->page, at->page) << heading;
+        }
+        std::vector<int> disclaimers(static_cast<std::size_t>(c.pages));
+        std::vector<std::string> numbers;
+        for (const auto& t : texts) {
+            ASSERT_LT(t.page, c.pages);
+            if (t.text.rfind("Estimate only.", 0) == 0) {
+                ++disclaimers[static_cast<std::size_t>(t.page)];
+                EXPECT_NEAR(t.top, 56, exact);
+            } else if (t.text.rfind("Page ", 0) == 0) {
+                numbers.push_back(t.text);
+                EXPECT_EQ(t.text, "Page " + std::to_string(t.page + 1) + " of " + std::to_string(c.pages));
+                EXPECT_NEAR(t.top, 56, exact);
+                EXPECT_NEAR(t.x + PdfPage(a4PageSize, 56).textSize(t.text, t.font).width, 595.28 - 56, 1e-6);
+            } else {
+                EXPECT_GE(t.bottom(), 56 - exact) << t.text << " runs into the footer on page " << t.page + 1;
+            }
+        }
+        EXPECT_EQ(disclaimers, std::vector<int>(static_cast<std::size_t>(c.pages), 1));
+        EXPECT_EQ(numbers.size(), c.pages > 1 ? static_cast<std::size_t>(c.pages) : 0u);
+        // The sources and the data line close the last page.
+        EXPECT_EQ(need(rendered.layout, "Sources").page, c.pages - 1);
+        EXPECT_EQ(texts[texts.size() - (c.pages > 1 ? 3 : 2)].text.rfind("CPI: ", 0), 0u);
+
+        const PdfFile file("pages", rendered.pdf);
+        EXPECT_NE(file.info().find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos);
+        const std::string text = collapseSpaces(file.text());
+        EXPECT_NE(text.find(c.distribution.entitlements.back().displayLabel), std::string::npos);
+        if (c.pages > 1) {
+            EXPECT_NE(text.find("Page 2 of " + std::to_string(c.pages)), std::string::npos);
+        }
+    }
+}
+
+// New pages start at the top margin; the title and the net estate line stay on the first page only.
+TEST(DistributionPdfPages, ContinuationPagesStartAtTheTopMargin) {
+    const auto rendered = render(auntsAndUncles(20));
+    ASSERT_EQ(rendered.pageCount, 2);
+    const auto second = std::find_if(rendered.layout.texts.begin(), rendered.layout.texts.end(),
+                                     [](const auto& t) { return t.page == 1; });
+    ASSERT_NE(second, rendered.layout.texts.end());
+    EXPECT_NEAR(second->top, pageTop, exact);
+    EXPECT_EQ(second->font, (PdfFont{13, FontWeight::semibold}));
+    EXPECT_EQ(need(rendered.layout, "Intestacy Distribution Estimate").page, 0);
 }
 
 TEST(DistributionPdfDocument, RendersTheSamePageOnSeveralThreadsAtOnce) {

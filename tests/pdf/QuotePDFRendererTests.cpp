@@ -333,6 +333,48 @@ TEST(QuotePdfLayout, FooterWithTheCalculationDateStaysAtTheBottomMargin) {
     }
 }
 
+// A matter reference of 2,000 characters pushes the rest of the estimate onto a second page
+// instead of off the first: the disclaimer is kept, and each page has the footer and a number.
+TEST(QuotePdfPages, ALongMatterReferenceContinuesOnASecondPage) {
+    Quote q = sampleQuote();
+    // Capitals set wide: 2,000 of them fill most of a page at the matter's size.
+    q.input.matterReference = std::string(2000, 'W');
+    const auto rendered = render(q);
+    ASSERT_EQ(rendered.pageCount, 2);
+    std::vector<std::string> footers;
+    for (const auto& t : rendered.layout.texts) {
+        if (std::abs(t.top - 56) < exact) {
+            footers.push_back(std::to_string(t.page) + ": " + t.text);
+        } else {
+            EXPECT_GE(t.bottom(), 56 - exact) << t.text;
+        }
+    }
+    EXPECT_EQ(footers, (std::vector<std::string>{"0: Calculated 1 March 2025", "0: Page 1 of 2",
+                                                 "1: Calculated 1 March 2025", "1: Page 2 of 2"}));
+    const auto& disclaimer = rendered.layout.texts[rendered.layout.texts.size() - 3];
+    EXPECT_EQ(disclaimer.text.rfind("Estimate only.", 0), 0u);
+    EXPECT_EQ(disclaimer.page, 1);
+    // The total's rule stays on the page of the total.
+    ASSERT_EQ(rendered.layout.rules.size(), 1u);
+    EXPECT_EQ(rendered.layout.rules[0].page, need(rendered.layout, "Total").page);
+
+    const PdfFile file("long-matter", rendered.pdf);
+    EXPECT_NE(file.info().find("Pages:           2\n"), std::string::npos);
+    EXPECT_NE(file.text().find("Estimate only. Actual costs may vary"), std::string::npos);
+    // The matter, taller than the room left under the title, is split between the pages at a
+    // line break, every character kept.
+    std::string shown;
+    std::vector<int> pages;
+    for (const auto& t : rendered.layout.texts) {
+        if (t.font == PdfFont{14, FontWeight::semibold}) {
+            shown += t.text;
+            pages.push_back(t.page);
+        }
+    }
+    EXPECT_EQ(shown, *q.input.matterReference);
+    EXPECT_EQ(pages, (std::vector<int>{0, 1}));
+}
+
 TEST(QuotePdfLayout, CalculationDateIsTheLongDateInTheRenderersCalendar) {
     const Quote q = sampleQuote();  // 2025-02-28T14:00:00Z
     struct Case {
