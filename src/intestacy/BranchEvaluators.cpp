@@ -82,11 +82,13 @@ std::vector<Entitlement> BranchEvaluators::spousesTakeAll(const NormalizedSurviv
     return out;
 }
 
-Decimal BranchEvaluators::accruedLegacyInterest(const Decimal& principal, Instant deathDate, Instant asOf,
-                                                const IntestacyDataPack& data, const TimeZone& calendar) {
+std::optional<SpouseShareBreakdown::LegacyInterest> BranchEvaluators::legacyInterest(const Decimal& principal,
+                                                                                     Instant deathDate, Instant asOf,
+                                                                                     const IntestacyDataPack& data,
+                                                                                     const TimeZone& calendar) {
     const std::optional<Instant> start = calendar.addingYears(deathDate, 1);
-    if (!start) return Decimal{};
-    if (asOf <= *start) return Decimal{};
+    if (!start) return std::nullopt;
+    if (asOf <= *start) return std::nullopt;
     const int year = calendar.civilDate(*start).year;
     Decimal rate;
     try {
@@ -99,17 +101,24 @@ Decimal BranchEvaluators::accruedLegacyInterest(const Decimal& principal, Instan
     const double seconds = static_cast<double>((asOf - *start).count()) / 1000.0;
     const Decimal years = Decimal::fromDouble(seconds / secondsPerLegacyYear).value_or(Decimal{});
     const Decimal hundred = Decimal::fromInteger(100);
-    return (principal * rate / hundred * years).rounded(2, RoundingMode::plain);
+    return SpouseShareBreakdown::LegacyInterest{
+        year, rate, *start, asOf, Money{(principal * rate / hundred * years).rounded(2, RoundingMode::plain)}};
 }
 
-BranchEvaluators::SpouseBranchOutcome BranchEvaluators::spouseBranchWithLegacy(const NormalizedSurvivors& normalized,
-                                                                               const IntestacyDataPack& data,
-                                                                               Instant asOf, const TimeZone& calendar) {
-    const std::vector<SpouseEntry>& spouses = normalized.qualifiedSpouses;
-    if (!hasNonSharedIssue(normalized)) return {spousesTakeAll(normalized, spouses), std::nullopt};
+Decimal BranchEvaluators::accruedLegacyInterest(const Decimal& principal, Instant deathDate, Instant asOf,
+                                                const IntestacyDataPack& data, const TimeZone& calendar) {
+    const auto interest = legacyInterest(principal, deathDate, asOf, data, calendar);
+    return interest ? interest->amount.amount : Decimal{};
+}
 
+std::optional<SpouseShareBreakdown> BranchEvaluators::spouseShare(const NormalizedSurvivors& normalized,
+                                                                  const IntestacyDataPack& data, Instant asOf,
+                                                                  const TimeZone& calendar) {
+    if (!hasNonSharedIssue(normalized)) return std::nullopt;
     const Decimal zero;
     const Decimal& net = normalized.netIntestateEstate.amount;
+    SpouseShareBreakdown out;
+    out.spouseCount = normalized.qualifiedSpouses.size();
 
     // The personal effects go to the spouse first when they are part of the property
     // distributed. What is set aside is kept between 0 and the net estate: effects valued above
@@ -119,36 +128,59 @@ BranchEvaluators::SpouseBranchOutcome BranchEvaluators::spouseBranchWithLegacy(c
     if (effects.includedInDistribution && effects.estimatedValue) {
         chattels = std::min(std::max(effects.estimatedValue->amount, zero), std::max(net, zero));
     }
+    out.personalEffects = Money{chattels};
     const Decimal residue = std::max(net - chattels, zero);
 
-    StatutoryLegacyResult legacyResult = data.legacyCalculator.legacy(normalized.originalDeathDate);
+    const StatutoryLegacyResult legacyResult = data.legacyCalculator.legacy(normalized.originalDeathDate);
+    out.baseLegacy = data.legacyCalculator.baseLegacyAmount;
+    out.cpi = legacyResult.scheduleSnapshot;
+    out.indexedLegacy = legacyResult.amount;
 
     // s 106(3): amounts received under other jurisdictions' laws, unless renounced.
     Decimal offsets;
     for (const auto& offset : normalized.interjurisdictionalOffsets) {
         if (!offset.renounced) offsets += offset.amountPaid.amount;
     }
+    out.interjurisdictionalOffsets = Money{offsets};
     const Decimal legacy = std::max(legacyResult.amount.amount - offsets, zero);
-    const Decimal interest = accruedLegacyInterest(legacy, normalized.originalDeathDate, asOf, data, calendar);
-    const Decimal legacyWithInterest = legacy + interest;
+    out.legacy = Money{legacy};
+    out.interest = legacyInterest(legacy, normalized.originalDeathDate, asOf, data, calendar);
+    const Decimal legacyWithInterest = legacy + (out.interest ? out.interest->amount.amount : zero);
 
     // An estate that does not cover the legacy goes wholly to the spouse or spouses.
-    if (residue < legacyWithInterest) return {spousesTakeAll(normalized, spouses), std::move(legacyResult)};
-
+    if (residue < legacyWithInterest) {
+        out.estateCoversLegacy = false;
+        out.total = normalized.netIntestateEstate;
+        return out;
+    }
     const Decimal remaining = residue - legacyWithInterest;
     const Decimal spouseHalf = (remaining / Decimal::fromInteger(2)).rounded(2, RoundingMode::plain);
-    const Decimal issueHalf = remaining - spouseHalf;  // absorbs the rounding of the halving
-    const Money spousePool{chattels + legacyWithInterest + spouseHalf};
+    out.residue = Money{remaining};
+    out.spouseHalf = Money{spouseHalf};
+    out.total = Money{chattels + legacyWithInterest + spouseHalf};
+    return out;
+}
 
+BranchEvaluators::SpouseBranchOutcome BranchEvaluators::spouseBranchWithLegacy(const NormalizedSurvivors& normalized,
+                                                                               const IntestacyDataPack& data,
+                                                                               Instant asOf, const TimeZone& calendar) {
+    const std::vector<SpouseEntry>& spouses = normalized.qualifiedSpouses;
+    const std::optional<SpouseShareBreakdown> share = spouseShare(normalized, data, asOf, calendar);
+    if (!share) return {spousesTakeAll(normalized, spouses), std::nullopt};
+    StatutoryLegacyResult legacyResult{share->indexedLegacy, share->cpi};
+    if (!share->estateCoversLegacy) return {spousesTakeAll(normalized, spouses), std::move(legacyResult)};
+
+    // The issue take the rest: the other half of the residue, absorbing the rounding of the halving.
+    const Money issueHalf{share->residue.amount - share->spouseHalf.amount};
     std::vector<Entitlement> out;
     out.reserve(spouses.size() + normalized.qualifiedIssue.size());
     const std::string_view cite = spouses.size() == 1 ? "s 113" : "s 124 + s 125(1)(c)";
-    const EqualSplit split = EqualSplit::of(spousePool, spouses.size());
+    const EqualSplit split = EqualSplit::of(share->total, spouses.size());
     for (std::size_t i = 0; i < spouses.size(); ++i) {
         out.push_back(
             entitlement(genericPerson(spouses[i].id, spouseLabel), spouseLabel, spouseLabel, split.share(i), cite));
     }
-    appendPerStirpes(Money{issueHalf}, normalized.qualifiedIssue, "s 127", issueLabel, out);
+    appendPerStirpes(issueHalf, normalized.qualifiedIssue, "s 127", issueLabel, out);
     return {std::move(out), std::move(legacyResult)};
 }
 

@@ -11,6 +11,7 @@
 #include "domain/PersonID.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
 #include "intestacy/NormalizedSurvivors.hpp"
+#include "intestacy/SpouseShareBreakdown.hpp"
 #include "intestacy/StatutoryLegacyCalculator.hpp"
 
 namespace corvane {
@@ -49,6 +50,12 @@ std::vector<Entitlement> spouseBranch(const NormalizedSurvivors& normalized, con
 std::vector<Entitlement> spouseBranch(const NormalizedSurvivors& normalized, const IntestacyDataPack& data,
                                       Instant asOf);
 
+// The make-up of the spouse's share when a statutory legacy applies (issue not all shared with
+// the spouse); absent otherwise. Needs at least one qualified spouse. Throws
+// StatutoryLegacyError or InterestRateMissing. The spouse branch divides exactly this.
+std::optional<SpouseShareBreakdown> spouseShare(const NormalizedSurvivors& normalized, const IntestacyDataPack& data,
+                                                Instant asOf, const TimeZone& calendar);
+
 // The spouse branch together with the statutory legacy it looked up (present exactly when the
 // issue is not all shared), so that the caller can record the figures without a second lookup.
 struct SpouseBranchOutcome {
@@ -73,6 +80,10 @@ std::vector<Entitlement> spousesTakeAll(const NormalizedSurvivors& normalized, c
 // to cents. 0 when `asOf` is not after the anniversary. Throws InterestRateMissing.
 Decimal accruedLegacyInterest(const Decimal& principal, Instant deathDate, Instant asOf, const IntestacyDataPack& data,
                               const TimeZone& calendar);
+// The same with its working; absent when `asOf` is not after the anniversary.
+std::optional<SpouseShareBreakdown::LegacyInterest> legacyInterest(const Decimal& principal, Instant deathDate,
+                                                                   Instant asOf, const IntestacyDataPack& data,
+                                                                   const TimeZone& calendar);
 
 }  // namespace BranchEvaluators
 
