@@ -15,12 +15,15 @@
 #include "data/FileIO.hpp"
 #include "domain/Calendar.hpp"
 #include "domain/Survivors.hpp"
+#include "domain/Text.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/BranchEvaluators.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/DistributionTexts.hpp"
+#include "intestacy/DistributionWarnings.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
 #include "intestacy/IntestacyEngine.hpp"
+#include "intestacy/SpouseShareBreakdown.hpp"
 #include "intestacy/SurvivorsValidator.hpp"
 #include "pdf/DistributionPDFRenderer.hpp"
 
@@ -30,9 +33,21 @@ namespace {
 
 constexpr std::string_view noPdfForOutcome = "Only a computed distribution has a PDF document; no file was written.";
 
-// Dates are shown on the jurisdiction's calendar days.
-void printDistribution(std::ostream& out, const Distribution& d, Instant asOf) {
+// The spouse's share part by part, under the spouse's entry.
+void printSpouseShare(std::ostream& out, const SpouseShareBreakdown& b, const TimeZone& zone) {
+    printLine(out, "    " + DistributionTexts::spouseShareCaption(b));
+    for (const auto& line : DistributionTexts::spouseShareLines(b, zone)) {
+        printLine(out, lineItem("      " + line.label, line.amount.formattedAUD()));
+        if (!line.detail.empty()) printLine(out, wrapText(line.detail, 78, "        "));
+    }
+}
+
+// Dates are shown on the jurisdiction's calendar days. Names and other texts from the input are
+// shown with their control characters escaped.
+void printDistribution(std::ostream& out, const Distribution& d, Instant asOf,
+                       const std::optional<SpouseShareBreakdown>& spouseShare) {
     const TimeZone& zone = TimeZone::sydney();
+    bool spouseShareShown = false;
     printLine(out, lineItem("Date of death", zone.longDate(d.deathDate)));
     printLine(out, lineItem(DistributionTexts::netEstateCaption, d.netIntestateEstate.formattedAUD()));
     for (const auto& e : d.entitlements) {
@@ -41,9 +56,13 @@ void printDistribution(std::ostream& out, const Distribution& d, Instant asOf) {
         if (e.person.displayName != e.displayLabel && !e.person.displayName.empty()) {
             heading += " \u2014 " + e.person.displayName;
         }
-        printLine(out, lineItem(heading, e.amount.formattedAUD()));
+        printLine(out, lineItem(escapeControlCharacters(heading), e.amount.formattedAUD()));
         for (const auto& c : e.capacities) {
             printLine(out, lineItem("  " + c.label + " (" + c.sectionCite + ")", c.amount.formattedAUD()));
+        }
+        if (spouseShare && !spouseShareShown && e.displayLabel.starts_with(BranchEvaluators::spouseLabel)) {
+            printSpouseShare(out, *spouseShare, zone);
+            spouseShareShown = true;
         }
         if (e.person.id != BranchEvaluators::stateOfNSWPersonID())
             printLine(out, "  person " + e.person.id.raw.toString());
@@ -52,9 +71,9 @@ void printDistribution(std::ostream& out, const Distribution& d, Instant asOf) {
         printLine(out, "");
         printLine(out, DistributionTexts::statutoryNotesCaption);
         for (const auto& note : d.infoNotes) {
-            printLine(out,
-                      wrapText(DistributionTexts::noteCitation(note) + " \u2014 " + DistributionTexts::noteText(note),
-                               78, "  "));
+            printLine(out, wrapText(escapeControlCharacters(DistributionTexts::noteCitation(note) + " \u2014 " +
+                                                            DistributionTexts::noteText(note)),
+                                    78, "  "));
         }
     }
     printLine(out, "");
@@ -62,8 +81,8 @@ void printDistribution(std::ostream& out, const Distribution& d, Instant asOf) {
     printLine(out, "  " + DistributionTexts::auditLine(d.scheduleRefs));
     if (!d.scheduleRefs.isPlaceholder()) {
         printLine(out, "  Legacy interest to " + zone.longDate(asOf));
-        printLine(out, wrapText("CPI " + d.scheduleRefs.cpiIndexValue.toString() + " published " +
-                                    zone.longDate(d.scheduleRefs.cpiPublicationDate) + "; base " +
+        printLine(out, wrapText("CPI " + DistributionTexts::publishedIndex(d.scheduleRefs.cpiIndexValue) +
+                                    " published " + zone.longDate(d.scheduleRefs.cpiPublicationDate) + "; base " +
                                     d.scheduleRefs.cpiBaseQuarter,
                                 78, "  "));
         if (d.scheduleRefs.cpiBaseConversionApplied) {
@@ -75,11 +94,12 @@ void printDistribution(std::ostream& out, const Distribution& d, Instant asOf) {
     }
 }
 
-void printResult(std::ostream& out, const DistributionResult& result, Instant asOf) {
+void printResult(std::ostream& out, const DistributionResult& result, Instant asOf,
+                 const std::optional<SpouseShareBreakdown>& spouseShare) {
     printLine(out, DistributionTexts::subtitle);
     printLine(out, "");
     if (const Distribution* d = result.computedDistribution()) {
-        printDistribution(out, *d, asOf);
+        printDistribution(out, *d, asOf, spouseShare);
     } else if (const auto* paused = result.pausedCase()) {
         printLine(out, DistributionTexts::pausedHeadline);
         printLine(out, wrapText(DistributionTexts::pausedText));
@@ -87,7 +107,7 @@ void printResult(std::ostream& out, const DistributionResult& result, Instant as
             printLine(out, "");
             printLine(out, "----");
             printLine(out, DistributionTexts::provisionalCaption);
-            printDistribution(out, *paused->provisional, asOf);
+            printDistribution(out, *paused->provisional, asOf, spouseShare);
         }
     } else if (const auto* refused = result.refusedCase()) {
         printLine(out, DistributionTexts::refusedHeadline);
@@ -143,8 +163,9 @@ int runSingle(const Arguments& args, std::istream& in, std::ostream& out, std::o
     if (args.flag("json")) {
         out << json::encode(result, true) << '\n';
     } else {
-        printResult(out, result, asOf);
+        printResult(out, result, asOf, explainSpouseShare(survivors, data, asOf, zone));
     }
+    printWarnings(err, distributionWarnings(survivors, result, data.cpiStore, asOf));
 
     if (const auto pdfPath = args.value("pdf")) {
         const Distribution* distribution = result.computedDistribution();

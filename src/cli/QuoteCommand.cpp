@@ -3,6 +3,7 @@
 
 #include "calculator/EstateValueParser.hpp"
 #include "calculator/QuoteBuilder.hpp"
+#include "calculator/QuoteWarnings.hpp"
 #include "cli/Arguments.hpp"
 #include "cli/CommandInputs.hpp"
 #include "cli/Commands.hpp"
@@ -11,6 +12,7 @@
 #include "data/BundledScheduleLoader.hpp"
 #include "data/FeeScheduleRegistry.hpp"
 #include "domain/Calendar.hpp"
+#include "domain/Text.hpp"
 #include "domain/json/Json.hpp"
 #include "pdf/QuotePDFRenderer.hpp"
 
@@ -25,7 +27,9 @@ constexpr std::string_view disclaimer =
 
 void printQuote(std::ostream& out, const Quote& quote) {
     printLine(out, "Probate cost estimate \u2014 " + std::string(displayName(quote.input.jurisdiction)));
-    if (quote.input.matterReference) printLine(out, "Matter reference: " + *quote.input.matterReference);
+    if (quote.input.matterReference) {
+        printLine(out, "Matter reference: " + escapeControlCharacters(*quote.input.matterReference));
+    }
     printLine(out, lineItem("Estate value", quote.input.grossValue.formattedAUD()));
     printLine(out, "");
     printLine(out, lineItem("Professional fee", quote.professionalFee.formattedAUD()));
@@ -49,7 +53,7 @@ void printQuote(std::ostream& out, const Quote& quote) {
 
 }  // namespace
 
-int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream&) {
+int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     const Arguments parsed = Arguments::parse(
         args, {{"no-gst", false}, {"matter", true}, {"now", true}, {"bundle", true}, {"pdf", true}, {"json", false}},
         1);
@@ -88,6 +92,7 @@ int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream&
     } else {
         printQuote(out, quote);
     }
+    printWarnings(err, quoteWarnings(quote));
     if (const auto pdf = parsed.value("pdf")) savePdf(*pdf, [&] { return QuotePDFRenderer().render(quote); });
     return 0;
 }

@@ -54,4 +54,8 @@ std::string wrapText(std::string_view text, std::size_t width, std::string_view 
     return out;
 }
 
+void printWarnings(std::ostream& err, const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) printLine(err, wrapText("Warning: " + warning));
+}
+
 }  // namespace corvane::cli

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The plain-text layout of the readable results: aligned rows and wrapped paragraphs.
 namespace corvane::cli {
@@ -14,6 +15,9 @@ void printLine(std::ostream& out, std::string_view text);
 std::size_t displayWidth(std::string_view text);
 // "label ........ value": the value ends at column `width` (at least one space between).
 std::string lineItem(std::string_view label, std::string_view value, std::size_t width = 64);
+// Each warning on standard error, "Warning: " and the text wrapped to 78 columns.
+void printWarnings(std::ostream& err, const std::vector<std::string>& warnings);
+
 // Words of `text` wrapped to `width` columns, each line starting with `indent`.
 std::string wrapText(std::string_view text, std::size_t width = 78, std::string_view indent = "");
 

@@ -13,7 +13,7 @@ InterestRateMissing::InterestRateMissing(int interestYear)
 
 namespace {
 
-constexpr std::string_view spouseLabel = "Surviving spouse";
+using BranchEvaluators::spouseLabel;
 constexpr std::string_view issueLabel = "Issue";
 constexpr std::string_view siblingLabel = "Sibling line";
 constexpr std::string_view stateLabel = "State of New South Wales";

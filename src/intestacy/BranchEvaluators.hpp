@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "domain/Calendar.hpp"
@@ -33,6 +34,9 @@ private:
 // The calendar argument is the user's current calendar, in which the first anniversary of the
 // death is formed; the overloads without it use the process's local time zone.
 namespace BranchEvaluators {
+
+// The display label of a spouse's entry.
+inline constexpr std::string_view spouseLabel = "Surviving spouse";
 
 // The State of New South Wales as a taker: 00000000-0000-0000-0000-000000000001.
 const PersonID& stateOfNSWPersonID();

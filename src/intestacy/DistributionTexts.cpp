@@ -99,4 +99,41 @@ std::string pdfDataLine(const ScheduleRefs& refs) {
            refs.interestRatePct.toString() + "% (year " + std::to_string(refs.interestBeginYear) + ")";
 }
 
+std::string publishedIndex(const Decimal& value) {
+    return value.rounded(1, RoundingMode::plain).toString();
+}
+
+std::string spouseShareCaption(const SpouseShareBreakdown& b) {
+    return b.spouseCount == 1 ? "How the spouse's share is made up (s 113)"
+                              : "How the spouses' pool is made up (s 124), shared equally between them";
+}
+
+std::vector<ShareLine> spouseShareLines(const SpouseShareBreakdown& b, const TimeZone& calendar) {
+    std::vector<ShareLine> out;
+    if (!b.personalEffects.amount.isZero()) out.push_back({"Personal effects", b.personalEffects, ""});
+    out.push_back({"Statutory legacy (s 106)", b.indexedLegacy,
+                   b.baseLegacy.formattedAUD() + " (December 2005) indexed by CPI " + b.cpi.cpiQuarter + " (" +
+                       publishedIndex(b.cpi.cpiIndexValue) + ")"});
+    if (!b.interjurisdictionalOffsets.amount.isZero()) {
+        out.push_back({"Less paid elsewhere (s 106(3))", Money{-b.interjurisdictionalOffsets.amount},
+                       "received under the law of another jurisdiction"});
+    }
+    if (b.interest) {
+        const auto& i = *b.interest;
+        out.push_back(
+            {"Legacy interest", i.amount,
+             i.ratePct.toString() + "% a year from " + calendar.longDate(i.from) + " to " + calendar.longDate(i.to)});
+    } else {
+        out.push_back({"Legacy interest", Money{}, "none: the valuation date is not past the first anniversary"});
+    }
+    const std::string share = b.spouseCount == 1 ? "Spouse's share" : "Spouses' pool";
+    if (b.estateCoversLegacy) {
+        out.push_back({"Half of the residue", b.spouseHalf, "of " + b.residue.formattedAUD() + " remaining"});
+        out.push_back({share, b.total, ""});
+    } else {
+        out.push_back({share, b.total, "the whole estate, which does not cover the legacy with its interest"});
+    }
+    return out;
+}
+
 }  // namespace corvane::DistributionTexts

@@ -3,8 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "domain/Calendar.hpp"
 #include "domain/Distribution.hpp"
 #include "intestacy/DistributionResult.hpp"
+#include "intestacy/SpouseShareBreakdown.hpp"
 
 // What users read about an intestacy distribution, in one place for every view of it. The
 // results view (the screen and the command-line text) and the PDF report word some things
@@ -33,6 +37,22 @@ std::string noteText(const DistributionNote& note);
 std::string_view refusalSummary(RefusalReason reason);
 // "CPI 2023-Q1; RBA cash rate 4.35% → interest 6.35% (from 2024)".
 std::string auditLine(const ScheduleRefs& refs);
+
+// An index value as the ABS publishes it, to one decimal place ("146.4"): a value converted
+// from another reference base carries many more digits, which stay in the calculation and the
+// record but mean nothing to a reader.
+std::string publishedIndex(const Decimal& value);
+
+// How the spouse's share is made up, for the lines under the spouse's entry: a caption, then
+// each part with its amount (a deduction negative) and the working behind it, if any; the last
+// line is the share itself. Dates are days of `calendar`.
+struct ShareLine {
+    std::string label;
+    Money amount;
+    std::string detail;  // empty when there is nothing to add
+};
+std::string spouseShareCaption(const SpouseShareBreakdown& breakdown);
+std::vector<ShareLine> spouseShareLines(const SpouseShareBreakdown& breakdown, const TimeZone& calendar);
 
 // The PDF report.
 inline constexpr std::string_view pdfDisclaimer =

@@ -284,6 +284,91 @@ TEST_F(CorvaneIntestacy, ControlCharactersInInputAreEscapedInEveryLineAndMessage
               "'\\u001balive'\n");
 }
 
+// The spouse's amount is shown part by part under the spouse's entry, adding up to it; the JSON
+// record stays as it was.
+TEST_F(CorvaneIntestacy, TextOutputExplainsTheSpousesShare) {
+    const auto r = corvane({"intestacy", example("spouse-and-child-of-another-relationship.json"), "--now",
+                            "2026-09-30T00:00:00Z", bundle});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string expected = R"(Surviving spouse                                   $1,254,723.94
+  Surviving spouse (s 113)                         $1,254,723.94
+    How the spouse's share is made up (s 113)
+      Personal effects                                $25,000.00
+      Statutory legacy (s 106)                       $553,818.62
+        $350,000.00 (December 2005) indexed by CPI 2023-Q1 (132.6)
+      Legacy interest                                 $80,629.26
+        6.35% a year from 15 June 2024 to 30 September 2026
+      Half of the residue                            $595,276.06
+        of $1,190,552.12 remaining
+      Spouse's share                               $1,254,723.94
+)";
+    EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+    const auto withJSON = corvane({"intestacy", example("spouse-and-child-of-another-relationship.json"), "--now",
+                                   "2026-09-30T00:00:00Z", "--json", bundle});
+    EXPECT_EQ(withJSON.out.find("How the"), std::string::npos);
+}
+
+// Warnings go to standard error, beside the result (text or JSON), which is unchanged.
+TEST_F(CorvaneIntestacy, WarningsForStaleDataAnOldDeathAndAMistypedValuationDate) {
+    const auto withDeath = [](std::string document, const std::string& death) {
+        // The whole instant: a date with the example's own offset could fall on the day before.
+        const auto at = document.find("\"deathDate\": \"") + 14;
+        return document.replace(at, 25, death + "T12:00:00+10:00");
+    };
+    const std::string spouseFamily = readWholeFile(example("spouse-and-child-of-another-relationship.json"));
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<std::string> args;
+        std::string warnings;
+    } const cases[] = {
+        {"nothing to say", spouseFamily, {"--now", "2025-06-30"}, ""},
+        {"a death more than three months after the last CPI publication",
+         withDeath(spouseFamily, "2026-08-01"),
+         {"--now", "2026-09-01"},
+         "Warning: The statutory legacy is indexed by the CPI for 2026-Q1, published 29 April 2026, the latest "
+         "quarter in the reference data. The death came more than three months after that publication, so a newer "
+         "quarter may have been published before the death and may apply: refresh the reference data or check the "
+         "ABS release.\n"},
+        {"a death before Chapter 4",
+         withDeath(readWholeFile(example("parents-only.json")), "2009-06-30"),
+         {"--now", "2025-06-30"},
+         "Warning: The death (30 June 2009) was before 1 March 2010, when Chapter 4 of the Succession Act 2006 (NSW) "
+         "commenced. The distribution rules in force at that death differ from the Chapter 4 rules applied here.\n"},
+        {"a valuation date before the death",
+         spouseFamily,
+         {"--now", "2025-06-30", "--as-of", "2023-06-01"},
+         "Warning: The valuation date (1 June 2023) is before the date of death (15 June 2023): no legacy interest "
+         "can run, and the valuation date is probably mistyped.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"intestacy", bundle};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto text = corvane(args, c.input);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(flattened(text.err), flattened(c.warnings));
+        args.push_back("--json");
+        const auto withJSON = corvane(args, c.input);
+        EXPECT_EQ(withJSON.err, text.err);
+        EXPECT_NO_THROW(json::decode<DistributionResult>(withJSON.out));
+    }
+}
+
+// A CPI figure converted from the rebased series is shown as the ABS publishes an index, to one
+// decimal place; the record keeps the exact value.
+TEST_F(CorvaneIntestacy, ConvertedCPIFiguresAreShownToOneDecimalPlace) {
+    std::string input = readWholeFile(example("spouse-and-child-of-another-relationship.json"));
+    input.replace(input.find("2023-06-15T00:00:00+10:00"), 25, "2026-06-01T12:00:00+10:00");
+    const auto text = corvane({"intestacy", "--now", "2026-07-01", bundle}, input);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("CPI 146.4 published 29 April 2026"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("indexed by CPI 2026-Q1 (146.4)"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("146.38"), std::string::npos) << text.out;
+    const auto record = corvane({"intestacy", "--now", "2026-07-01", "--json", bundle}, input);
+    EXPECT_NE(record.out.find("146.383716935760906904843696324"), std::string::npos);
+}
+
 // A family sixty generations deep is read and computed, not refused and not a crash.
 TEST_F(CorvaneIntestacy, DeepButReasonableLinesAreComputed) {
     std::string line = R"({"alive": {"id": {"raw": "6f1c2b7e-8d4a-4c3e-9b1a-2d5e7f901234"},

@@ -44,6 +44,29 @@ TEST(CorvaneQuote, TextOutputShowsTheFeeLinesInDollars) {
     EXPECT_NE(r.out.find("Total"), std::string::npos);
 }
 
+// From the first 1 July after the shipped filing fee took effect (Sydney time) every quote says
+// the fee may have changed, on standard error; the figures and the JSON record are unchanged.
+TEST(CorvaneQuote, WarnsThatTheFilingFeeMayHaveChangedFromTheNextFirstOfJuly) {
+    const std::string warning =
+        "Warning: The filing fee shown is the one in force from 1 July 2025. The\nSupreme Court revises its fees "
+        "every 1 July, so the fee may have changed:\ncheck the current fee before relying on it.\n";
+    struct Case {
+        const char* now;
+        bool warns;
+    } const cases[] = {{"2026-06-30T13:59:59Z", false}, {"2026-06-30T14:00:00Z", true}, {"2027-03-01", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now);
+        const auto text = corvane({"quote", "1000000", "--now", c.now, bundle});
+        EXPECT_EQ(text.status, 0);
+        EXPECT_EQ(text.err, c.warns ? warning : "");
+        const auto withJSON = corvane({"quote", "1000000", "--now", c.now, "--json", bundle});
+        EXPECT_EQ(withJSON.err, text.err);
+        EXPECT_EQ(
+            json::decode<Quote>(withJSON.out).filingFee,
+            json::decode<Quote>(corvane({"quote", "1000000", "--now", "2025-09-01", "--json", bundle}).out).filingFee);
+    }
+}
+
 TEST(CorvaneQuote, RefusesWhatIsNotADollarAmount) {
     // 44 nines would otherwise be priced as 10^44.
     for (const char* value : {"12.", "1 000", "-5", "abc", "", "99999999999999999999999999999999999999999999"}) {
