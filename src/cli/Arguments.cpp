@@ -38,6 +38,8 @@ Arguments Arguments::parse(std::span<const std::string> args, std::initializer_l
             if (option.name == name) spec = &option;
         }
         if (spec == nullptr) throw optionError("Unknown option '--" + name + "'.");
+        // Given twice, one of the two would be dropped without a word: say so instead.
+        if (parsed.values_.count(name) > 0) throw optionError("Option '--" + name + "' is given more than once.");
         if (spec->takesValue) {
             if (!inlineValue) {
                 if (i + 1 >= args.size()) throw optionError("Option '--" + name + "' needs a value.");

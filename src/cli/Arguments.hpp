@@ -44,7 +44,8 @@ struct OptionSpec {
 
 // The options and positional arguments after a subcommand. Options come in any order as
 // "--name value" or "--name=value"; "-" and anything starting with "-" and a digit ("-5") is a
-// positional value; "--" ends the options; an unknown option is a usage error.
+// positional value; "--" ends the options; an unknown option, and an option given twice, is a
+// usage error.
 class Arguments {
 public:
     static Arguments parse(std::span<const std::string> args, std::initializer_list<OptionSpec> options,

@@ -183,7 +183,11 @@ int runSingle(const Arguments& args, std::istream& in, std::ostream& out, std::o
 int runIntestacy(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
     const Arguments parsed = Arguments::parse(
         args, {{"jsonl", false}, {"now", true}, {"as-of", true}, {"bundle", true}, {"pdf", true}, {"json", false}}, 1);
-    if (parsed.flag("jsonl")) return runIntestacyBatch(parsed, in, out);
+    if (parsed.flag("jsonl")) {
+        if (parsed.flag("json"))
+            throw usageError("--json and --jsonl cannot be used together: --jsonl writes JSON lines.");
+        return runIntestacyBatch(parsed, in, out);
+    }
     return runSingle(parsed, in, out, err);
 }
 

@@ -35,7 +35,7 @@ void printResult(std::ostream& out, const SuperTaxResult& r) {
     printLine(out, "Super death benefit tax \u2014 Income Tax Assessment Act 1997 (Cth) Div 302");
     printLine(out, std::string(viaEstate ? "Ultimate beneficiary: " : "Recipient: ") +
                        std::string(displayLabel(r.recipient)));
-    printLine(out, "Route (s 302-10): " + std::string(shortLabel(r.route)));
+    printLine(out, "Route: " + std::string(shortLabel(r.route)));
     if (!viaEstate)
         printLine(out, std::string("SIS (s 10): ") + (r.isSISDependant ? "Fund may pay" : "Fund may not pay direct"));
     printLine(out, std::string("Tax (s 302-195): ") + (r.isTaxDependant ? "Tax-free" : "Concessional rates apply"));
@@ -72,7 +72,11 @@ int runSuper(std::span<const std::string> args, std::ostream& out, std::ostream&
     const auto route = caseOption(parsed, "route", allPaymentRoutes, paymentRouteFromRawValue);
     const Instant now = nowFrom(parsed);
 
-    if (auto refusal = outOfScopeMessage(recipient, route)) throw ExitError(1, *refusal);
+    if (auto refusal = outOfScopeMessage(recipient, route)) {
+        // The message speaks of the screen's controls; say what that means here.
+        throw ExitError(1, *refusal + "\nOn the command line: --route viaEstate --recipient " +
+                               std::string(rawValue(recipient)) + ".");
+    }
     const SuperAmountParser parser;
     std::optional<Money> amounts[3];
     const char* names[3] = {"tax-free", "taxed", "untaxed"};

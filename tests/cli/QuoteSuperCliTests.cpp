@@ -98,6 +98,11 @@ TEST(CorvaneCommandLine, UsageErrorsExitWithStatusTwo) {
         {"super", "--route", "viaEstate"},
         {"super", "--recipient", "friend", "--route", "viaEstate"},
         {"super", "--recipient", "spouse", "--route", "viaEstate", "--json=yes"},
+        // An option given twice would silently lose one of its values.
+        {"quote", "100", "--pdf", "a.pdf", "--pdf", "b.pdf"},
+        {"quote", "100", "--json", "--json"},
+        {"super", "--recipient", "spouse", "--route", "viaEstate", "--route=directToBeneficiary"},
+        {"intestacy", "--jsonl", "--json"},
     };
     for (const auto& args : cases) {
         const auto r = corvane(args);
@@ -133,6 +138,13 @@ TEST(CorvaneSuper, RefusesADirectPaymentToANonDependantBeforeReadingAmounts) {
                           "this person directly",
                           0),
               0u);
+    EXPECT_NE(r.err.find("\nOn the command line: --route viaEstate --recipient otherNonDependant.\n"),
+              std::string::npos)
+        << r.err;
+    // Through the estate, as the message says, the same person is priced; the route is cited once.
+    const auto via = corvane({"super", "--taxed", "1000", "--recipient", "otherNonDependant", "--route", "viaEstate"});
+    EXPECT_EQ(via.status, 0) << via.err;
+    EXPECT_NE(via.out.find("\nRoute: Via estate (s 302-10)\n"), std::string::npos) << via.out;
     const auto bad = corvane({"super", "--taxed", "-5", "--recipient", "spouse", "--route", "viaEstate"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err, "Enter a valid dollar amount (e.g. 1234567.89)\n");
