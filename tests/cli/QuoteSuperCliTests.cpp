@@ -111,8 +111,42 @@ TEST(CorvaneCommandLine, UsageErrorsExitWithStatusTwo) {
         EXPECT_FALSE(r.err.empty());
     }
     EXPECT_EQ(corvane({"--version"}).status, 0);
-    EXPECT_NE(corvane({"--help"}).out.find("corvane quote VALUE"), std::string::npos);
-    EXPECT_NE(corvane({"super", "--help"}).out.find("Usage"), std::string::npos);
+    // A usage error points to the help of its own command.
+    EXPECT_NE(corvane({"quote", "1", "--pdf", "a", "--pdf", "b"}).err.find("Run 'corvane quote --help' for usage."),
+              std::string::npos);
+}
+
+// The general help lists every command; each command's help shows its own options and an example.
+TEST(CorvaneCommandLine, HelpForEachCommand) {
+    const auto general = corvane({"--help"});
+    EXPECT_EQ(general.status, 0);
+    struct Page {
+        const char* command;
+        std::vector<const char*> texts;
+    } const pages[] = {
+        {"quote", {"Usage: corvane quote VALUE", "--no-gst", "--matter TEXT", "--pdf FILE", "Example:"}},
+        {"intestacy",
+         {"Usage: corvane intestacy [FILE|-]", "--as-of INSTANT", "--jsonl", "docs/survivors-format.md",
+          "survivors.schema.json", "Example:"}},
+        {"super", {"Usage: corvane super", "--recipient CASE", "otherNonDependant", "viaEstate", "Example:"}},
+        {"data", {"Usage: corvane data status", "corvane data refresh [--force]", "Example:"}},
+        {"cite", {"Usage: corvane cite [TEXT]", "Example:"}},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.command);
+        EXPECT_NE(general.out.find(std::string("\n  ") + page.command), std::string::npos) << general.out;
+        for (const auto& asked :
+             std::vector<std::vector<std::string>>{{page.command, "--help"}, {"help", page.command}}) {
+            const auto r = corvane(asked);
+            EXPECT_EQ(r.status, 0);
+            for (const char* text : page.texts) EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+            // Only its own usage.
+            for (const auto& other : pages) {
+                if (&other == &page) continue;
+                EXPECT_EQ(r.out.find(other.texts[0]), std::string::npos) << other.command;
+            }
+        }
+    }
 }
 
 TEST(CorvaneSuper, PrintsTheWorkedExampleRows) {

@@ -189,7 +189,7 @@ TEST(CorvaneDataRefresh, RefusesABundleItWouldNotRead) {
     const auto r = corvane({"data", "refresh", "--force", bundleOption});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("'--bundle' has no effect on 'data refresh'"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("corvane --help"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("corvane data --help"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(DataCachePaths::cacheDirectory()));
 }
 
