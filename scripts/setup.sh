@@ -23,6 +23,8 @@ packages=(
   xvfb xauth
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev qml6-module-qttest
+  # the survivors JSON Schema check
+  python3-jsonschema
 )
 
 missing=()
