@@ -13,4 +13,8 @@ namespace corvane {
 // Empty when there is nothing to say.
 std::vector<std::string> quoteWarnings(const Quote& quote);
 
+// The first 1 July (midnight in Sydney) after a filing fee took effect: from then on the Court
+// may have revised it.
+Instant nextFilingFeeRevision(Instant effectiveFrom);
+
 }  // namespace corvane

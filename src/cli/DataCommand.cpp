@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -5,13 +7,17 @@
 #include <string>
 #include <system_error>
 
+#include "calculator/QuoteWarnings.hpp"
 #include "cli/Arguments.hpp"
 #include "cli/CommandInputs.hpp"
 #include "cli/Commands.hpp"
 #include "cli/TextLayout.hpp"
+#include "data/BundledScheduleLoader.hpp"
 #include "data/DataCachePaths.hpp"
+#include "data/FeeScheduleRegistry.hpp"
 #include "data/refresh/DataEndpoint.hpp"
 #include "data/refresh/DataRefreshService.hpp"
+#include "domain/Calendar.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/CPIIndexStore.hpp"
 #include "intestacy/LegacyInterestRateProvider.hpp"
@@ -34,6 +40,7 @@ struct SeriesStatus {
     Source inUse = Source::unavailable;
     std::optional<fs::path> fileInUse;
     std::optional<std::int64_t> versionInUse;
+    std::optional<std::string> latest;  // how current the series in use is
 
     std::optional<fs::path> shippedFile;
     std::optional<std::int64_t> shippedVersion;
@@ -44,6 +51,25 @@ struct SeriesStatus {
     std::optional<std::int64_t> cachedVersion;
     std::optional<std::string> cachedError;
 };
+
+// The last quarter of the CPI series and when a death may need a newer one.
+std::string latestText(const CPIIndexStore& series) {
+    if (series.entries.empty()) return "no entries";
+    const auto& last = *std::max_element(series.entries.begin(), series.entries.end(),
+                                         [](const auto& a, const auto& b) { return a.publishedOn < b.publishedOn; });
+    const TimeZone& nsw = TimeZone::sydney();
+    return last.quarter + ", published " + nsw.longDate(last.publishedOn) +
+           "; a death more than three months later may need a newer quarter";
+}
+
+// The last year of the interest table.
+std::string latestText(const LegacyInterestRateProvider& table) {
+    if (table.entries.empty()) return "no entries";
+    const auto& last = *std::max_element(table.entries.begin(), table.entries.end(),
+                                         [](const auto& a, const auto& b) { return a.year < b.year; });
+    return std::to_string(last.year) + " (cash rate " + last.cashRatePctBeforeJan1.toString() + "%, interest " +
+           last.interestRatePct.toString() + "%); interest beginning in a later year cannot be computed";
+}
 
 template <class Store>
 SeriesStatus inspect(std::string_view label, const DataBundle& bundle, const fs::path& cacheDirectory) {
@@ -70,6 +96,7 @@ SeriesStatus inspect(std::string_view label, const DataBundle& bundle, const fs:
     status.inUse = choice.source == SeriesSource::cached ? SeriesStatus::Source::cached : SeriesStatus::Source::shipped;
     status.fileInUse = choice.file;
     status.versionInUse = choice.series.dataVersion;
+    status.latest = latestText(choice.series);
     return status;
 }
 
@@ -94,6 +121,34 @@ std::string row(std::string_view label, std::string_view value) {
     return out;
 }
 
+// A row whose long value wraps under itself.
+std::string hangingRow(std::string_view label, std::string_view value) {
+    const std::string indent(19, ' ');
+    std::string wrapped = wrapText(value, 78, indent);
+    const std::string head = row(label, "");
+    return head + wrapped.substr(std::min(head.size(), wrapped.size()));
+}
+
+// The fee schedules in force now and how long they can be relied on.
+void printFeeSchedules(std::ostream& out, const DataBundle& bundle) {
+    const Instant now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const TimeZone& nsw = TimeZone::sydney();
+    try {
+        const auto registry = FeeScheduleRegistry::defaultRegistry(BundledScheduleLoader(bundle));
+        const auto& professional = registry.professional(Jurisdiction::nsw, now);
+        printLine(out, row("Professional fees", "in force from " + nsw.longDate(professional.effectiveFrom)));
+        const auto& filing = registry.filing(Jurisdiction::nsw, now);
+        const Instant revision = nextFilingFeeRevision(filing.effectiveFrom);
+        printLine(out,
+                  hangingRow("Filing fees", "in force from " + nsw.longDate(filing.effectiveFrom) +
+                                                (now >= revision ? "; the Court may have revised them on "
+                                                                 : "; the Court revises them every 1 July, next ") +
+                                                nsw.longDate(revision)));
+    } catch (const std::exception& error) {
+        printLine(out, row("Fee schedules", std::string("unavailable: ") + error.what()));
+    }
+}
+
 std::string versionText(std::int64_t version) {
     return "dataVersion " + std::to_string(version);
 }
@@ -109,6 +164,7 @@ void printSeries(std::ostream& out, const SeriesStatus& s) {
         case SeriesStatus::Source::unavailable: printLine(out, row(s.label, "unavailable")); break;
     }
     if (s.fileInUse) printLine(out, row("  in use", s.fileInUse->string()));
+    if (s.latest) printLine(out, hangingRow("  latest", *s.latest));
 
     std::string shipped;
     if (s.shippedError) {
@@ -227,6 +283,7 @@ int runStatus(std::span<const std::string> args, std::ostream& out, std::ostream
     } else {
         printSeries(out, cpi);
         printSeries(out, rba);
+        printFeeSchedules(out, bundle);
         printLine(out, row("Cache directory", cacheDirectory.string()));
         printLine(out,
                   row("Last refresh", lastRefresh ? formatISO8601(*lastRefresh) + " (next automatic refresh from " +

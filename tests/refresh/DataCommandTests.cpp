@@ -113,6 +113,42 @@ TEST(CorvaneDataStatus, NamesTheCacheDirectoryAndTheLastRefresh) {
     EXPECT_NE(r.out.find(R"("nextRefreshFrom": "2025-03-08T00:00:00Z")"), std::string::npos) << r.out;
 }
 
+// How current each file is: the last CPI quarter and interest year of the copies in use, and the
+// fee schedules with their yearly revision.
+TEST(CorvaneDataStatus, SaysHowCurrentEachFileIs) {
+    testing::TempHome home;
+    // The text with each wrapped value joined back onto one line.
+    const auto flat = [](const std::string& text) {
+        const std::string wrap = "\n                   ";
+        std::string out;
+        for (std::size_t from = 0;;) {
+            const auto at = text.find(wrap, from);
+            out.append(text, from, at == std::string::npos ? std::string::npos : at - from);
+            if (at == std::string::npos) return out;
+            out += ' ';
+            from = at + wrap.size();
+        }
+    };
+    auto r = corvane({"data", "status", bundleOption});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line :
+         {"  latest:          2026-Q1, published 29 April 2026; a death more than three months later may need a "
+          "newer quarter\n",
+          "  latest:          2026 (cash rate 3.6%, interest 5.6%); interest beginning in a later year cannot be "
+          "computed\n",
+          "Professional fees: in force from 1 July 2015\n",
+          "Filing fees:       in force from 1 July 2025; the Court "}) {
+        EXPECT_NE(flat(r.out).find(line), std::string::npos) << line << "\n" << r.out;
+    }
+    // A refreshed copy with a newer quarter is the one described.
+    std::string newer = shippedWithVersion("nsw.cpi-quarterly", 2);
+    const auto last = newer.rfind('}', newer.rfind(']'));
+    newer.insert(last + 1, R"(, {"quarter": "2026-Q2", "value": "147.9", "publishedOn": "2026-07-29"})");
+    writeText(DataCachePaths::cachedCPIFile(), newer);
+    r = corvane({"data", "status", bundleOption});
+    EXPECT_NE(flat(r.out).find("  latest:          2026-Q2, published 29 July 2026;"), std::string::npos) << r.out;
+}
+
 TEST(CorvaneDataStatus, FailsWhenAShippedFileIsMissing) {
     testing::TempHome home;
     const auto bundle = home.root() / "bundle";
