@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -97,6 +100,12 @@ TEST_F(PdfOption, QuoteReplacesAnExistingFileWhole) {
 
 TEST_F(PdfOption, AFileThatCannotBeWrittenFailsWithStatusOneAndLeavesNothingBehind) {
     fs::create_directories(folder_ / "taken.pdf");
+    fs::create_directories(folder_ / "special");
+    const auto pipe = folder_ / "special" / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto readOnly = folder_ / "special" / "read-only.pdf";
+    std::ofstream(readOnly) << "signed copy";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
     struct Case {
         std::string path;
         std::string message;
@@ -108,6 +117,10 @@ TEST_F(PdfOption, AFileThatCannotBeWrittenFailsWithStatusOneAndLeavesNothingBehi
         {(folder_ / "taken.pdf").string(),
          "Couldn't save PDF: Cannot write " + (folder_ / "taken.pdf").string() + ": Is a directory\n"},
         {"", "Couldn't save PDF: no file name given to --pdf\n"},
+        // Not replaced by a regular file, whoever runs the tool.
+        {pipe.string(),
+         "Couldn't save PDF: Cannot write " + pipe.string() + ": it is a named pipe (FIFO), not a regular file\n"},
+        {readOnly.string(), "Couldn't save PDF: Cannot write " + readOnly.string() + ": the file is read-only\n"},
     };
     for (const auto& c : cases) {
         const auto r = corvane({"quote", "500500", "--now", "2025-09-01", "--pdf=" + c.path, bundle});
@@ -115,9 +128,11 @@ TEST_F(PdfOption, AFileThatCannotBeWrittenFailsWithStatusOneAndLeavesNothingBehi
         EXPECT_EQ(r.err, c.message);
         EXPECT_NE(r.out.find("Total"), std::string::npos) << "the result is still printed";
         // No temporary file and no partial document.
-        EXPECT_EQ(entries(), std::vector<std::string>{"taken.pdf"});
+        EXPECT_EQ(entries(), (std::vector<std::string>{"special", "taken.pdf"}));
         EXPECT_TRUE(fs::is_empty(folder_ / "taken.pdf"));
     }
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(readWholeFile(readOnly), "signed copy");
 }
 
 TEST_F(PdfOption, IntestacyWritesTheComputedDistribution) {
