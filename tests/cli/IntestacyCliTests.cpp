@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include <stdlib.h>
 
@@ -367,6 +368,42 @@ TEST_F(CorvaneIntestacy, ConvertedCPIFiguresAreShownToOneDecimalPlace) {
     EXPECT_EQ(text.out.find("146.38"), std::string::npos) << text.out;
     const auto record = corvane({"intestacy", "--now", "2026-07-01", "--json", bundle}, input);
     EXPECT_NE(record.out.find("146.383716935760906904843696324"), std::string::npos);
+}
+
+// Damaged documents of every kind: each still gets exactly one output line, and every line is
+// valid JSON with no raw control character, whatever bytes the damage put into keys and values.
+TEST_F(CorvaneIntestacy, EveryLineForADamagedDocumentIsValidJSON) {
+    const std::string original = json::encode(json::decode<Survivors>(readWholeFile(example("cousins.json"))));
+    std::mt19937 random(20261213);
+    std::string input;
+    constexpr int documents = 3000;
+    for (int i = 0; i < documents; ++i) {
+        std::string line = original;
+        const int damage = 1 + static_cast<int>(random() % 4);
+        for (int d = 0; d < damage; ++d) {
+            const std::size_t at = random() % line.size();
+            if (random() % 2 == 0) {
+                // An escaped control character inside a key or a value: read, then quoted back.
+                static constexpr char hex[] = "0123456789abcdef";
+                const unsigned control = random() % 0x20;
+                line.insert(at, std::string("\\u00") + hex[control >> 4] + hex[control & 0xF]);
+            } else {
+                auto byte = static_cast<char>(random() % 256);
+                if (byte == '\n' || byte == '\r') byte = '\x1b';
+                line[at] = byte;
+            }
+        }
+        input += line + "\n";
+    }
+    const auto r = corvane({"intestacy", "--jsonl", "--now", "2025-06-30", bundle}, input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream stream(r.out);
+    int lines = 0;
+    for (std::string line; std::getline(stream, line); ++lines) {
+        for (const char c : line) ASSERT_GE(static_cast<unsigned char>(c), 0x20) << line;
+        ASSERT_NO_THROW(json::Document::parse(line)) << line;
+    }
+    EXPECT_EQ(lines, documents);
 }
 
 // A family sixty generations deep is read and computed, not refused and not a crash.
