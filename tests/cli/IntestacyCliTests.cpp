@@ -269,7 +269,7 @@ TEST_F(CorvaneIntestacy, ControlCharactersInInputAreEscapedInEveryLineAndMessage
     std::istringstream stream(batch.out);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u) << batch.out;
-    const char* expected[] = {R"(unknown case '\u001balive')", R"(unknown case '\u009b2J')",
+    const char* expected[] = {R"(but found "\u001balive")", R"(but found "\u009b2J")",
                               R"(The key "netIntestateEstate" is given more than once)"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
@@ -281,8 +281,8 @@ TEST_F(CorvaneIntestacy, ControlCharactersInInputAreEscapedInEveryLineAndMessage
     const auto single = corvane({"intestacy", "--now", "2025-06-30", bundle}, escKey);
     EXPECT_EQ(single.status, 2);
     EXPECT_EQ(single.err,
-              "Cannot decode the survivors: issue[0]: Cannot initialize IssueLine from unknown case "
-              "'\\u001balive'\n");
+              "Cannot decode the survivors: issue[0]: Expected one of the keys \"alive\", \"predeceased\", "
+              "\"stillborn\", \"posthumous\" but found \"\\u001balive\".\n");
 }
 
 // The spouse's amount is shown part by part under the spouse's entry, adding up to it; the JSON

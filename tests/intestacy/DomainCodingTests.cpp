@@ -291,7 +291,8 @@ TEST(DomainCoding, NamesThePathAndTheFaultOfBadInput) {
         // Input quoted in a message shows its control characters escaped.
         {"a case name holding an escape character",
          [] { json::decode<std::vector<IssueLine>>(R"([{"\u001balive":{}}])"); }, K::dataCorrupted, "[0]",
-         "Cannot initialize IssueLine from unknown case '\\u001balive'"},
+         "Expected one of the keys \"alive\", \"predeceased\", \"stillborn\", \"posthumous\" but found "
+         "\"\\u001balive\"."},
         {"a raw escape character inside a long string",
          [&] { json::decode<Survivors>(edited(R"("deathDate":")", "\"deathDate\":\"0123456789abcdef\x1b")); },
          K::dataCorrupted, "", "The given data was not valid JSON: the control character \\u001b must be escaped"},
