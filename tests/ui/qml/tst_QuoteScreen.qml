@@ -78,11 +78,14 @@ TestCase {
     function test_gstSwitchRemovesTheGstRow() {
         const root = makeRoot()
         typeText("850000")
+        verify(root.quoteViewModel.hasQuote)
+        // The results fade in: the row shows once the fade has started.
         const row = findChild(root, "gstRow")
-        verify(row.visible)
+        tryVerify(() => row.visible, 2000, "the GST row shows with the quote")
         mouseClick(findChild(root, "gstSwitch"))
         verify(!root.quoteViewModel.includeGST)
-        verify(!row.visible)
+        verify(!root.quoteViewModel.quoteIncludesGST)
+        tryVerify(() => !row.visible, 2000, "the GST row goes with GST off")
     }
 
     function test_badgeOpensAndClosesItsCard() {
