@@ -25,6 +25,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev qml6-module-qttest
   # the survivors JSON Schema check
   python3-jsonschema
+  # the Debian package (scripts/package.sh): icons rendered from the SVG, man pages from --help,
+  # and the checks of the package, the desktop entry and the AppStream metainfo
+  librsvg2-bin help2man dpkg-dev fakeroot file lintian desktop-file-utils appstream
 )
 
 missing=()

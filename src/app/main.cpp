@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QStyleHints>
@@ -28,9 +29,11 @@ void setCaretRhythm() {
 int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName("Corvane Calculator");
     QGuiApplication::setOrganizationDomain("corvane.com.au");
-    QGuiApplication::setDesktopFileName("au.com.corvane.calculator");
+    QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName("Corvane Calculator");
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(CORVANE_APP_ID), QIcon(QStringLiteral(":/" CORVANE_APP_ID ".svg"))));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Probate costs, intestacy and super death benefit tax for NSW estates.");
