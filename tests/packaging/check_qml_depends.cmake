@@ -1,0 +1,41 @@
+# Every Qt QML module the screens import, as qmlimportscanner resolves the imports of the QML
+# sources, comes from a package the Debian package depends on. dpkg-shlibdeps cannot see them:
+# Qt loads them at run time.
+execute_process(
+  COMMAND "${SCANNER}" -rootPath "${QML_SOURCES}" -importPath "${QT_QML_DIR}" -importPath "${BUILD_QML_DIR}"
+  OUTPUT_VARIABLE scan RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "qmlimportscanner failed (${status})")
+endif()
+
+string(REPLACE ", " ";" depends "${DEPENDS}")
+set(missing "")
+set(checked 0)
+string(JSON count LENGTH "${scan}")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON path ERROR_VARIABLE no_path GET "${scan}" ${i} path)
+  if(no_path OR NOT path MATCHES "^${QT_QML_DIR}/" OR NOT EXISTS "${path}/qmldir")
+    continue()
+  endif()
+  string(JSON name GET "${scan}" ${i} name)
+  execute_process(COMMAND dpkg-query --search "${path}/qmldir" OUTPUT_VARIABLE owner RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "no installed package holds ${path}/qmldir")
+  endif()
+  string(REGEX REPLACE "^([^:]+):.*" "\\1" package "${owner}")
+  list(FIND depends "${package}" at)
+  if(at EQUAL -1)
+    list(APPEND missing "${name} (${package})")
+  endif()
+  math(EXPR checked "${checked} + 1")
+endforeach()
+
+if(checked EQUAL 0)
+  message(FATAL_ERROR "qmlimportscanner found no Qt module under ${QT_QML_DIR}")
+endif()
+if(missing)
+  list(JOIN missing "\n  " missing_text)
+  message(FATAL_ERROR "The package does not depend on the packages of these QML modules:\n  ${missing_text}")
+endif()
+message(STATUS "${checked} QML modules, each from a package in Depends")
