@@ -3,6 +3,8 @@
 #   scripts/fuzz.sh [SECONDS]     fuzz each harness for SECONDS (default 60), one after another
 #   scripts/fuzz.sh --replay      run each harness once over its seed corpus and regression inputs
 # FUZZ_RUNS=N runs each harness for N executions instead of a time; FUZZ_ONLY=name runs one.
+# FUZZ_TIMEOUT=S fails an input that runs longer than S seconds (default 10; raise it on a busy
+# machine, where a wall-clock limit also counts the time the fuzzer waits for the processor).
 # A crash, leak, timeout or sanitizer report fails the harness; its input is kept under
 # build-fuzz/artifacts/<harness>/ (copy it to fuzz/regressions/<harness>/ once fixed).
 # New inputs found go to build-fuzz/corpus/<harness>/, never into the source tree.
@@ -42,7 +44,7 @@ for h in "${harnesses[@]}"; do
   log="$build_dir/logs/$h.log"
   artifacts="$build_dir/artifacts/$h/"
   mkdir -p "$artifacts" "$build_dir/corpus/$h"
-  common=(-dict=fuzz/json.dict -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts" -print_final_stats=1)
+  common=(-dict=fuzz/json.dict -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -artifact_prefix="$artifacts" -print_final_stats=1)
   if [ "$mode" = replay ]; then
     args=("${common[@]}" -runs=0 "${seeds[@]}")
   elif [ -n "${FUZZ_RUNS:-}" ]; then

@@ -288,6 +288,13 @@ TEST(DomainCoding, NamesThePathAndTheFaultOfBadInput) {
          },
          K::dataCorrupted, "[1].predeceased.descendants[0].alive.status.disclaimed",
          "The key \"disclaimed\" is given more than once"},
+        // A low surrogate alone would decode to text that is not UTF-8 (and could not be
+        // written back as JSON): in a value and in a key.
+        {"a lone low surrogate in a date",
+         [] { json::decode<Survivors>(R"({"deathDate":"2024-02-0\udeFacto0:00:00+10:00","":false})"); },
+         K::dataCorrupted, "", "The given data was not valid JSON: a \\u escape gives half of a surrogate pair alone"},
+        {"a lone low surrogate in a key", [] { json::decode<std::vector<IssueLine>>(R"([{"\udc00":{}}])"); },
+         K::dataCorrupted, "", "The given data was not valid JSON: a \\u escape gives half of a surrogate pair alone"},
         // Input quoted in a message shows its control characters escaped.
         {"a case name holding an escape character",
          [] { json::decode<std::vector<IssueLine>>(R"([{"\u001balive":{}}])"); }, K::dataCorrupted, "[0]",

@@ -105,6 +105,7 @@ public:
         return push(v);
     }
     bool String(const char* str, rapidjson::SizeType length, bool) {
+        if (holdsSurrogate(str, length)) return false;
         Value v;
         v.kind = Kind::string;
         v.text = str;
@@ -113,6 +114,7 @@ public:
     }
     bool StartObject() { return enter(false); }
     bool Key(const char* str, rapidjson::SizeType length, bool) {
+        if (holdsSurrogate(str, length)) return false;
         keys_.emplace_back(str, length);
         return true;
     }
@@ -161,6 +163,9 @@ public:
     const std::optional<DuplicateKey>& duplicate() const { return duplicate_; }
 
     bool tooDeep() const { return tooDeep_; }
+    // A "\u" escape named one half of a surrogate pair alone (the reader refuses a high half
+    // without its low half, but writes a low half alone as it is): text that is not UTF-8.
+    bool loneSurrogate() const { return loneSurrogate_; }
     const Value* finish() {
         auto* root = static_cast<Value*>(arena_.allocate(sizeof(Value), alignof(Value)));
         new (root) Value(values_.back());
@@ -168,6 +173,19 @@ public:
     }
 
 private:
+    // The text outside escapes is checked to be UTF-8 before parsing, so the only way a decoded
+    // string can hold a surrogate (ED A0..BF in UTF-8) is an escape.
+    bool holdsSurrogate(const char* str, std::size_t length) {
+        const char* end = str + length;
+        for (const char* p = str;
+             (p = static_cast<const char*>(std::memchr(p, 0xED, static_cast<std::size_t>(end - p)))); ++p) {
+            if (p + 1 < end && static_cast<unsigned char>(p[1]) >= 0xA0) {
+                loneSurrogate_ = true;
+                return true;
+            }
+        }
+        return false;
+    }
     bool push(const Value& v) {
         values_.push_back(v);
         return true;
@@ -226,6 +244,7 @@ private:
     std::uint32_t maxDepth_;
     std::uint32_t depth_ = 0;
     bool tooDeep_ = false;
+    bool loneSurrogate_ = false;
     std::optional<DuplicateKey> duplicate_;
     std::vector<Frame> frames_;
     // Pending children, kept by the caller so that their memory serves many documents.
@@ -286,6 +305,12 @@ Document Document::parse(std::string_view text, ParseLimits limits) {
             duplicate->objectPath.empty() ? duplicate->key : duplicate->objectPath + "." + duplicate->key;
         throw DecodingError(DecodingError::Kind::dataCorrupted, path,
                             "The key \"" + duplicate->key + "\" is given more than once in the same object.");
+    }
+    if (builder.loneSurrogate()) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, "",
+                            "The given data was not valid JSON: a \\u escape gives half of a surrogate pair alone (at "
+                            "offset " +
+                                std::to_string(result.Offset()) + ").");
     }
     if (result.IsError()) {
         throw DecodingError(DecodingError::Kind::dataCorrupted, "",
