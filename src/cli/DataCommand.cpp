@@ -22,6 +22,7 @@
 #include "intestacy/CPIIndexStore.hpp"
 #include "intestacy/LegacyInterestRateProvider.hpp"
 #include "intestacy/SeriesChoice.hpp"
+#include "intestacy/SeriesDownloadChecks.hpp"
 
 namespace corvane::cli {
 
@@ -347,11 +348,7 @@ int runRefresh(std::span<const std::string> args, std::ostream& out, std::ostrea
 
     // A download replaces a cached file only if the data pack could load it: a damaged edition
     // must not push a good cached copy aside.
-    DataRefreshService::ContentChecks checks;
-    checks.cpi = [](std::string_view bytes) { json::decode<CPIIndexStore>(bytes, json::DateRule::fullDate); };
-    checks.rba = [](std::string_view bytes) {
-        json::decode<LegacyInterestRateProvider>(bytes, json::DateRule::fullDate);
-    };
+    DataRefreshService::ContentChecks checks{&SeriesDownloadChecks::cpi, &SeriesDownloadChecks::rba};
 
     RefreshReport report;
     {
