@@ -120,13 +120,13 @@ struct GrandparentSet {
     // The grandparents present, paternal first, grandfather before grandmother.
     std::vector<ParentSurvival> all() const {
         std::vector<ParentSurvival> out;
-        for (const auto* slot : slots()) {
+        for (const auto* slot : orderedSlots()) {
             if (*slot) out.push_back(**slot);
         }
         return out;
     }
     // The four slots in the order of `all`, present or not.
-    std::array<const std::optional<ParentSurvival>*, 4> slots() const {
+    std::array<const std::optional<ParentSurvival>*, 4> orderedSlots() const {
         return {&paternalGrandfather, &paternalGrandmother, &maternalGrandfather, &maternalGrandmother};
     }
 

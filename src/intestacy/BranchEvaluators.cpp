@@ -222,7 +222,7 @@ std::vector<Entitlement> BranchEvaluators::parentsBranch(const NormalizedSurvivo
 
 std::vector<Entitlement> BranchEvaluators::grandparentsBranch(const NormalizedSurvivors& normalized) {
     std::vector<Entitlement> out;
-    const auto slots = normalized.qualifiedGrandparents.slots();
+    const auto slots = normalized.qualifiedGrandparents.orderedSlots();
     std::size_t count = 0;
     for (const auto* slot : slots) count += *slot ? 1 : 0;
     if (count == 0) return out;
