@@ -16,6 +16,7 @@
 namespace corvane::DistributionTexts {
 
 // The results view.
+inline constexpr std::string_view title = "Intestacy Calculator";
 inline constexpr std::string_view subtitle = "NSW intestacy distribution \u2014 Succession Act 2006 (NSW), Chapter 4";
 inline constexpr std::string_view netEstateCaption = "NET INTESTATE ESTATE";
 inline constexpr std::string_view statutoryNotesCaption = "STATUTORY NOTES";
@@ -26,6 +27,8 @@ inline constexpr std::string_view pausedText =
     "representative must not distribute.";
 inline constexpr std::string_view provisionalCaption = "PROVISIONAL ADVISORY CALCULATION";
 inline constexpr std::string_view refusedHeadline = "Calculator out of scope";
+// What the screen shows before there is an outcome.
+inline constexpr std::string_view emptyState = "Enter an estate value and survivors to calculate distribution";
 inline constexpr std::string_view disclaimer =
     "Estimate only. NSW intestacy distribution under Chapter 4 of the Succession Act 2006 (NSW). Does not constitute "
     "legal advice. Verify against the Act before relying on the result.";

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <string_view>
+
+#include "domain/Distribution.hpp"
+#include "intestacy/DistributionResult.hpp"
+
+namespace corvane::ui {
+
+class PersonRegistry;
+
+// An intestacy outcome as the results view shows it: every text and amount ready to display, in
+// plain QML values, so the view only lays them out. The wording comes from DistributionTexts.
+//
+//   result:       {kind: "computed" | "paused" | "refused", headline, summary,
+//                  distribution (computed), provisional (paused, when there is one)}
+//   distribution: {netEstate, entitlements: [{label, name, amount, capacities}], notes, audit}
+//   capacity:     {label, amount, cite}       note: {cite, text}
+//   cite:         {label, headnote, summary, url}; headnote, summary and url are empty for a
+//                 label the citation catalogue does not hold
+namespace DistributionPresentation {
+
+QVariantMap citation(std::string_view label);
+// `registry` names the takers it knows (by id); null for none.
+QVariantMap distribution(const Distribution& distribution, const PersonRegistry* registry);
+QVariantMap result(const DistributionResult& result, const PersonRegistry* registry);
+
+}  // namespace DistributionPresentation
+
+// The fixed texts of the intestacy screen, for QML.
+class IntestacyTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
+    Q_PROPERTY(QString emptyState READ emptyState CONSTANT)
+    Q_PROPERTY(QString disclaimer READ disclaimer CONSTANT)
+    Q_PROPERTY(QString netEstateCaption READ netEstateCaption CONSTANT)
+    Q_PROPERTY(QString statutoryNotesCaption READ statutoryNotesCaption CONSTANT)
+    Q_PROPERTY(QString auditCaption READ auditCaption CONSTANT)
+    Q_PROPERTY(QString provisionalCaption READ provisionalCaption CONSTANT)
+
+public:
+    explicit IntestacyTexts(QObject* parent = nullptr) : QObject(parent) {}
+
+    static QString title();
+    static QString subtitle();
+    static QString emptyState();
+    static QString disclaimer();
+    static QString netEstateCaption();
+    static QString statutoryNotesCaption();
+    static QString auditCaption();
+    static QString provisionalCaption();
+};
+
+}  // namespace corvane::ui

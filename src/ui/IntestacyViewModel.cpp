@@ -1,0 +1,251 @@
+#include "ui/IntestacyViewModel.hpp"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <exception>
+
+#include "data/DataCachePaths.hpp"
+#include "data/refresh/DataRefreshService.hpp"
+#include "domain/Decimal.hpp"
+#include "intestacy/SeriesDownloadChecks.hpp"
+#include "ui/BackgroundRefresh.hpp"
+#include "ui/DistributionPresentation.hpp"
+#include "ui/QuoteViewModel.hpp"
+
+namespace corvane::ui {
+
+IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidator validator, Options options,
+                                       QObject* parent)
+    : QObject(parent), engine_(engine), validator_(validator), options_(std::move(options)) {
+    if (!options_.clock) options_.clock = systemClock;
+    deathDate_ = options_.clock();
+    // The form is still empty: nothing to compute until the first edit.
+    loadDataPack();
+    if (options_.refresh) startRefresh();
+}
+
+IntestacyViewModel::IntestacyViewModel(QObject* parent)
+    : IntestacyViewModel(IntestacyEngine{}, SurvivorsValidator{}, Options{}, parent) {}
+
+IntestacyViewModel::~IntestacyViewModel() = default;
+
+Instant IntestacyViewModel::systemClock() {
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+void IntestacyViewModel::loadDataPack() {
+    try {
+        const DataBundle bundle = options_.bundle ? *options_.bundle : DataBundle::main();
+        dataPack_ = IntestacyDataPack::cachedOrBundled(bundle, DataCachePaths::cacheDirectory());
+        emit dataPackChanged();
+    } catch (const std::exception&) {
+        // No shipped data: the pack stays as it was, and without one nothing is computed.
+    }
+}
+
+void IntestacyViewModel::startRefresh() {
+    std::unique_ptr<DataRefreshService> service;
+    try {
+        service = std::make_unique<DataRefreshService>(
+            DataRefreshService::defaultCPIURL(), DataRefreshService::defaultRBAURL(),
+            DataRefreshService::defaultCacheTTL, HttpClient(), PreferenceStore::standard(),
+            &DataRefreshService::systemNow,
+            DataRefreshService::ContentChecks{&SeriesDownloadChecks::cpi, &SeriesDownloadChecks::rba});
+    } catch (const std::exception&) {
+        // The data endpoint set in the environment may not be used: there is nothing to refresh
+        // from, and the pack loaded at creation stays.
+        return;
+    }
+    BackgroundRefresh::start(std::move(service), this, [this] { afterRefresh(); });
+}
+
+void IntestacyViewModel::afterRefresh() {
+    // Whether or not anything was downloaded, the pack is read again from the cache; a failed
+    // load keeps the pack there is.
+    try {
+        const DataBundle bundle = options_.bundle ? *options_.bundle : DataBundle::main();
+        dataPack_ = IntestacyDataPack::cachedOrBundled(bundle, DataCachePaths::cacheDirectory());
+        emit dataPackChanged();
+        recompute();
+    } catch (const std::exception&) {
+    }
+    emit refreshFinished();
+}
+
+void IntestacyViewModel::setEstateText(const QString& text) {
+    if (text == estateText_) return;
+    estateText_ = text;
+    emit estateTextChanged();
+    const QString grouped = QuoteViewModel::formatWithGrouping(text);
+    if (grouped != text) {
+        setEstateText(grouped);
+    } else {
+        recompute();
+    }
+}
+
+void IntestacyViewModel::setMatterReference(const QString& reference) {
+    if (reference == matterReference_) return;
+    matterReference_ = reference;
+    emit matterReferenceChanged();
+}
+
+void IntestacyViewModel::setDeathDate(Instant date) {
+    if (date == deathDate_) return;
+    deathDate_ = date;
+    emit deathDateChanged();
+}
+
+QDate IntestacyViewModel::deathDay() const {
+    return QDateTime::fromMSecsSinceEpoch(deathDate_.time_since_epoch().count()).date();
+}
+
+void IntestacyViewModel::setDeathDay(const QDate& day) {
+    if (!day.isValid()) return;
+    const QDateTime current = QDateTime::fromMSecsSinceEpoch(deathDate_.time_since_epoch().count());
+    const QDateTime chosen(day, current.time());
+    setDeathDate(Instant(std::chrono::milliseconds(chosen.toMSecsSinceEpoch())));
+    recompute();
+}
+
+void IntestacyViewModel::setIndigenousDistribution(IndigenousDistributionStatus status) {
+    if (status == indigenousDistribution_) return;
+    indigenousDistribution_ = status;
+    emit indigenousDistributionChanged();
+}
+
+void IntestacyViewModel::setIndigenousDistributionIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(allIndigenousDistributionStatuses.size())) return;
+    setIndigenousDistribution(allIndigenousDistributionStatuses[static_cast<std::size_t>(index)]);
+    recompute();
+}
+
+void IntestacyViewModel::setMultipleSpousePreconditionsMet(bool met) {
+    if (met == multipleSpousePreconditionsMet_) return;
+    multipleSpousePreconditionsMet_ = met;
+    emit multipleSpousePreconditionsMetChanged();
+    recompute();
+}
+
+void IntestacyViewModel::setSpouses(std::vector<SpouseEntry> spouses) {
+    spouses_ = std::move(spouses);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setIssue(std::vector<IssueLine> issue) {
+    issue_ = std::move(issue);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setParents(ParentSet parents) {
+    parents_ = std::move(parents);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setSiblings(std::vector<IssueLine> siblings) {
+    siblings_ = std::move(siblings);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setGrandparents(GrandparentSet grandparents) {
+    grandparents_ = std::move(grandparents);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setAuntsUncles(std::vector<AuntUncleLine> auntsUncles) {
+    auntsUncles_ = std::move(auntsUncles);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setCommorientes(CommorientesContext commorientes) {
+    commorientes_ = std::move(commorientes);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setInterjurisdictionalOffsets(std::vector<InterjurisdictionalOffset> offsets) {
+    interjurisdictionalOffsets_ = std::move(offsets);
+    emit survivorsChanged();
+}
+void IntestacyViewModel::setPersonalEffects(PersonalEffectsValuation effects) {
+    personalEffects_ = std::move(effects);
+    emit survivorsChanged();
+}
+
+void IntestacyViewModel::recompute() {
+    // The new outcome is worked out first and published once.
+    const auto finish = [this](std::optional<DistributionResult> result, std::vector<ValidationError> errors) {
+        setOutcome(std::move(result), std::move(errors));
+        emit recomputed();
+    };
+
+    QString plain = estateText_;
+    plain.remove(u',');
+    const auto amount = Decimal::parse(plain.toStdString());
+    if (!amount || amount->signum() <= 0) return finish(std::nullopt, {});
+    if (!dataPack_) return finish(std::nullopt, {});
+
+    Survivors survivors;
+    survivors.deathDate = deathDate_;
+    survivors.netIntestateEstate = Money{*amount};
+    survivors.personalEffects = personalEffects_;
+    survivors.interjurisdictionalOffsets = interjurisdictionalOffsets_;
+    survivors.spouses = spouses_;
+    survivors.issue = issue_;
+    survivors.parents = parents_;
+    survivors.siblings = siblings_;
+    survivors.grandparents = grandparents_;
+    survivors.auntsUncles = auntsUncles_;
+    survivors.indigenousDistribution = indigenousDistribution_;
+    survivors.commorientes = commorientes_;
+    survivors.multipleSpousePreconditionsMet = multipleSpousePreconditionsMet_;
+
+    const Instant now = options_.clock();
+    auto errors = validator_.validate(survivors, now);
+    if (!errors.empty()) return finish(std::nullopt, std::move(errors));
+    finish(engine_.distribute(survivors, *dataPack_, now, now), {});
+}
+
+void IntestacyViewModel::setOutcome(std::optional<DistributionResult> result, std::vector<ValidationError> errors) {
+    if (errors != validationErrors_) {
+        validationErrors_ = std::move(errors);
+        emit validationErrorsChanged();
+    }
+    if (result != result_) {
+        result_ = std::move(result);
+        emit resultChanged();
+        emit resultViewChanged();
+    }
+}
+
+QVariantMap IntestacyViewModel::resultView() const {
+    if (!result_) return {};
+    return DistributionPresentation::result(*result_, personRegistry_.data());
+}
+
+void IntestacyViewModel::setPersonRegistry(PersonRegistry* registry) {
+    if (registry == personRegistry_) return;
+    if (personRegistry_) disconnect(personRegistry_, nullptr, this, nullptr);
+    personRegistry_ = registry;
+    if (registry) connect(registry, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
+    emit personRegistryChanged();
+    emit resultViewChanged();
+}
+
+QStringList IntestacyViewModel::validationMessages() const {
+    QStringList messages;
+    for (const auto& error : validationErrors_) {
+        const std::string_view text = message(error);
+        messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return messages;
+}
+
+QString IntestacyViewModel::resultKind() const {
+    if (!result_) return {};
+    if (result_->computedDistribution()) return QStringLiteral("computed");
+    if (result_->pausedCase()) return QStringLiteral("paused");
+    return QStringLiteral("refused");
+}
+
+std::optional<std::string> IntestacyViewModel::renderPDF() const {
+    if (!result_) return std::nullopt;
+    const Distribution* distribution = result_->computedDistribution();
+    if (!distribution) return std::nullopt;
+    return renderer_.render(*distribution);
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QByteArray>
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DataBundle.hpp"
+#include "domain/Instant.hpp"
+#include "domain/Survivors.hpp"
+#include "intestacy/DistributionResult.hpp"
+#include "intestacy/IntestacyDataPack.hpp"
+#include "intestacy/IntestacyEngine.hpp"
+#include "intestacy/SurvivorsValidator.hpp"
+#include "intestacy/ValidationError.hpp"
+#include "pdf/DistributionPDFRenderer.hpp"
+#include "ui/PersonRegistry.hpp"
+
+namespace corvane::ui {
+
+// The intestacy tool's state: the survivors as the form edits them, the reference data, and the
+// outcome of the last calculation (a distribution or the input's problems). Every edit that can
+// change the outcome is followed by recompute(), synchronously.
+//
+// On creation it loads the data pack at once, then starts a background refresh of the reference
+// series; once the refresh has answered it loads the pack again and recomputes. The view model
+// may be discarded at any time (the tab is recreated on every visit): a refresh still running
+// then ends without touching it.
+class IntestacyViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The intestacy view model is made by AppSession.createIntestacyViewModel()")
+
+    Q_PROPERTY(QString estateText READ estateText WRITE setEstateText NOTIFY estateTextChanged)
+    Q_PROPERTY(QString matterReference READ matterReference WRITE setMatterReference NOTIFY matterReferenceChanged)
+    // The day of death on the user's calendar; setting a day keeps the time of day.
+    Q_PROPERTY(QDate deathDay READ deathDay WRITE setDeathDay NOTIFY deathDateChanged)
+    // The position of the status in none, application pending, order in force.
+    Q_PROPERTY(int indigenousDistribution READ indigenousDistributionIndex WRITE setIndigenousDistributionIndex NOTIFY
+                   indigenousDistributionChanged)
+    Q_PROPERTY(bool multipleSpousePreconditionsMet READ multipleSpousePreconditionsMet WRITE
+                   setMultipleSpousePreconditionsMet NOTIFY multipleSpousePreconditionsMetChanged)
+
+    // The messages of the last recompute's validation errors, in the validator's order.
+    Q_PROPERTY(QStringList validationMessages READ validationMessages NOTIFY validationErrorsChanged)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
+    // "computed", "paused", "refused", or empty without a result.
+    Q_PROPERTY(QString resultKind READ resultKind NOTIFY resultChanged)
+    Q_PROPERTY(bool dataPackLoaded READ dataPackLoaded NOTIFY dataPackChanged)
+    // The outcome as the results view shows it (DistributionPresentation); empty without one.
+    // Takers named in `personRegistry` are shown with their names.
+    Q_PROPERTY(QVariantMap resultView READ resultView NOTIFY resultViewChanged)
+    Q_PROPERTY(corvane::ui::PersonRegistry* personRegistry READ personRegistry WRITE setPersonRegistry NOTIFY
+                   personRegistryChanged)
+    // Whether renderPDF() has a document to give: the outcome is a computed distribution.
+    Q_PROPERTY(bool canExport READ canExport NOTIFY resultChanged)
+
+public:
+    using Clock = std::function<Instant()>;
+
+    struct Options {
+        std::optional<DataBundle> bundle;  // the shipped data; none: the one installed with the program
+        Clock clock;                       // none: the system clock
+        bool refresh = true;               // start the background refresh on creation
+    };
+
+    // With the default engine and validator, the installed data and the system clock.
+    explicit IntestacyViewModel(QObject* parent = nullptr);
+    IntestacyViewModel(IntestacyEngine engine, SurvivorsValidator validator, Options options,
+                       QObject* parent = nullptr);
+    ~IntestacyViewModel() override;
+
+    static Instant systemClock();
+
+    QString estateText() const { return estateText_; }
+    // Stores the text; text that groups differently is written back grouped, and only text that
+    // is already grouped is recomputed (one recompute per typed character).
+    void setEstateText(const QString& text);
+    QString matterReference() const { return matterReference_; }
+    void setMatterReference(const QString& reference);
+    Instant deathDate() const { return deathDate_; }
+    void setDeathDate(Instant date);
+    QDate deathDay() const;
+    void setDeathDay(const QDate& day);
+    IndigenousDistributionStatus indigenousDistribution() const { return indigenousDistribution_; }
+    void setIndigenousDistribution(IndigenousDistributionStatus status);
+    int indigenousDistributionIndex() const { return static_cast<int>(indigenousDistribution_); }
+    void setIndigenousDistributionIndex(int index);
+    bool multipleSpousePreconditionsMet() const { return multipleSpousePreconditionsMet_; }
+    void setMultipleSpousePreconditionsMet(bool met);
+
+    // The family as the form edits it. Setting a part does not recompute: the form calls
+    // recompute() after the edit.
+    const std::vector<SpouseEntry>& spouses() const { return spouses_; }
+    const std::vector<IssueLine>& issue() const { return issue_; }
+    const ParentSet& parents() const { return parents_; }
+    const std::vector<IssueLine>& siblings() const { return siblings_; }
+    const GrandparentSet& grandparents() const { return grandparents_; }
+    const std::vector<AuntUncleLine>& auntsUncles() const { return auntsUncles_; }
+    const CommorientesContext& commorientes() const { return commorientes_; }
+    const std::vector<InterjurisdictionalOffset>& interjurisdictionalOffsets() const {
+        return interjurisdictionalOffsets_;
+    }
+    const PersonalEffectsValuation& personalEffects() const { return personalEffects_; }
+    void setSpouses(std::vector<SpouseEntry> spouses);
+    void setIssue(std::vector<IssueLine> issue);
+    void setParents(ParentSet parents);
+    void setSiblings(std::vector<IssueLine> siblings);
+    void setGrandparents(GrandparentSet grandparents);
+    void setAuntsUncles(std::vector<AuntUncleLine> auntsUncles);
+    void setCommorientes(CommorientesContext commorientes);
+    void setInterjurisdictionalOffsets(std::vector<InterjurisdictionalOffset> offsets);
+    void setPersonalEffects(PersonalEffectsValuation effects);
+
+    const std::optional<DistributionResult>& result() const { return result_; }
+    const std::vector<ValidationError>& validationErrors() const { return validationErrors_; }
+    QStringList validationMessages() const;
+    bool hasResult() const { return result_.has_value(); }
+    QString resultKind() const;
+    bool dataPackLoaded() const { return dataPack_.has_value(); }
+    const std::optional<IntestacyDataPack>& dataPack() const { return dataPack_; }
+    QVariantMap resultView() const;
+    PersonRegistry* personRegistry() const { return personRegistry_; }
+    void setPersonRegistry(PersonRegistry* registry);
+    bool canExport() const { return result_ && result_->computedDistribution(); }
+
+    // Clears the outcome, then works it out again from the form: nothing for an estate text that
+    // is not an amount above zero or without reference data; the validator's errors when there
+    // are any; otherwise the engine's result as of now.
+    Q_INVOKABLE void recompute();
+
+    // The PDF of a computed distribution; no value for any other outcome or none. Throws the
+    // renderer's RenderError when drawing fails.
+    std::optional<std::string> renderPDF() const;
+
+signals:
+    void estateTextChanged();
+    void matterReferenceChanged();
+    void deathDateChanged();
+    void indigenousDistributionChanged();
+    void multipleSpousePreconditionsMetChanged();
+    void survivorsChanged();
+    void validationErrorsChanged();
+    void resultChanged();
+    void dataPackChanged();
+    void resultViewChanged();
+    void personRegistryChanged();
+    // After every recompute, whether or not anything changed.
+    void recomputed();
+    // The background refresh has answered and the pack has been loaded again (or not, if that
+    // failed); emitted whether or not anything was downloaded.
+    void refreshFinished();
+
+private:
+    void loadDataPack();
+    void startRefresh();
+    void afterRefresh();
+    void setOutcome(std::optional<DistributionResult> result, std::vector<ValidationError> errors);
+
+    QString estateText_;
+    QString matterReference_;
+    Instant deathDate_;
+    std::vector<SpouseEntry> spouses_;
+    std::vector<IssueLine> issue_;
+    ParentSet parents_;
+    std::vector<IssueLine> siblings_;
+    GrandparentSet grandparents_;
+    std::vector<AuntUncleLine> auntsUncles_;
+    IndigenousDistributionStatus indigenousDistribution_ = IndigenousDistributionStatus::none;
+    CommorientesContext commorientes_;
+    std::vector<InterjurisdictionalOffset> interjurisdictionalOffsets_;
+    PersonalEffectsValuation personalEffects_{true, std::nullopt, std::nullopt};
+    bool multipleSpousePreconditionsMet_ = false;
+    std::optional<DistributionResult> result_;
+    std::vector<ValidationError> validationErrors_;
+
+    IntestacyEngine engine_;
+    SurvivorsValidator validator_;
+    DistributionPDFRenderer renderer_;
+    Options options_;
+    std::optional<IntestacyDataPack> dataPack_;
+    QPointer<PersonRegistry> personRegistry_;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <vector>
+
+#include "domain/People.hpp"
+
+namespace corvane::ui {
+
+// The identifier for a new line of an editor: the first registry person not yet used in the
+// editor's lines, else a fresh one. Used in issue lines: the id of every living or posthumous
+// line and the original id of every predeceased line, at any depth. Used in aunt and uncle
+// lines: each aunt or uncle and each of their first cousins.
+PersonID registryPickOrFresh(const std::vector<Person>& registry, const std::vector<IssueLine>& lines);
+PersonID registryPickOrFresh(const std::vector<Person>& registry, const std::vector<AuntUncleLine>& lines);
+
+// The people the user names once and then places in several roles (an issue line, a first
+// cousin): reusing one person's identifier is how the input says that one person takes in
+// several capacities. The registry belongs to the survivors form, not to the survivors; its
+// edits change no result.
+class PersonRegistry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // One entry per person, in order: {"id": UUID text, "displayName": name}.
+    Q_PROPERTY(QVariantList people READ peopleList NOTIFY peopleChanged)
+    Q_PROPERTY(int count READ count NOTIFY peopleChanged)
+    // "1 registered person", "0 registered people".
+    Q_PROPERTY(QString countText READ countText NOTIFY peopleChanged)
+
+public:
+    explicit PersonRegistry(QObject* parent = nullptr);
+
+    const std::vector<Person>& people() const { return people_; }
+    QVariantList peopleList() const;
+    int count() const { return static_cast<int>(people_.size()); }
+    QString countText() const;
+
+    // The registered name of `id`; empty when the person is not registered or has no name.
+    QString nameOf(const PersonID& id) const;
+
+    // Appends a person with a fresh identifier and no name.
+    Q_INVOKABLE void addPerson();
+    Q_INVOKABLE void removePerson(int index);
+    Q_INVOKABLE void setDisplayName(int index, const QString& name);
+
+signals:
+    void peopleChanged();
+
+private:
+    std::vector<Person> people_;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,272 @@
+// The intestacy tool's view model: what recompute() publishes for each kind of input, the PDF of
+// a computed distribution, and the reference data: loaded at creation, refreshed in the
+// background from a real HTTP server on 127.0.0.1 into a throw-away data cache, loaded again
+// afterwards, with a view model that may be gone by then.
+#include <QSignalSpy>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "data/DataBundle.hpp"
+#include "data/DataCachePaths.hpp"
+#include "data/FileIO.hpp"
+#include "pdf/PdfTextLayer.hpp"
+#include "refresh/TempHome.hpp"
+#include "refresh/TestServer.hpp"
+#include "support/TestSupport.hpp"
+#include "ui/BackgroundRefresh.hpp"
+#include "ui/IntestacyViewModel.hpp"
+
+using corvane::DataBundle;
+using corvane::Instant;
+using corvane::instantFromUTCDate;
+using corvane::IssueLine;
+using corvane::OtherParentRef;
+using corvane::PersonID;
+using corvane::SpouseEntry;
+using corvane::SpouseKind;
+using corvane::TakerStatus;
+using corvane::ui::BackgroundRefresh;
+using corvane::ui::IntestacyViewModel;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Instant september2025 = instantFromUTCDate(2025, 9, 1);
+const fs::path shippedDir = CORVANE_TEST_BUNDLE_DIR;
+
+std::string shipped(const std::string& name) {
+    return corvane::readWholeFile(shippedDir / name);
+}
+
+// The shipped cash-rate table as a later edition whose rate for 2007 is one point higher.
+std::string newerRateTable() {
+    std::string text = shipped("nsw.rba-cash-rate.json");
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        if (at == std::string::npos) throw std::runtime_error("the shipped table has no " + from);
+        text.replace(at, from.size(), to);
+    };
+    replace("\"dataVersion\": 1", "\"dataVersion\": 2");
+    replace("\"interestRatePct\": \"8.25\"", "\"interestRatePct\": \"9.25\"");
+    return text;
+}
+
+IntestacyViewModel::Options options(bool refresh = true, std::optional<DataBundle> bundle = DataBundle(shippedDir)) {
+    IntestacyViewModel::Options o;
+    o.bundle = std::move(bundle);
+    o.clock = [] { return september2025; };
+    o.refresh = refresh;
+    return o;
+}
+
+// A spouse and a child of another relationship: the spouse's share rests on the statutory
+// legacy, its indexation and the interest table.
+void enterSpouseAndChildOfAnother(IntestacyViewModel& vm) {
+    const PersonID spouse = PersonID::generate();
+    vm.setSpouses({SpouseEntry{spouse, SpouseKind::married, std::nullopt, TakerStatus::qualifying}});
+    vm.setIssue({IssueLine::alive(PersonID::generate(), OtherParentRef::other())});
+    vm.setDeathDate(instantFromUTCDate(2006, 3, 15));
+    vm.setEstateText("1,000,000");
+}
+
+const corvane::Distribution& computed(const IntestacyViewModel& vm) {
+    static const corvane::Distribution none{};
+    if (!vm.result() || !vm.result()->computedDistribution()) {
+        QTest::qFail("no computed distribution", __FILE__, __LINE__);
+        return none;
+    }
+    return *vm.result()->computedDistribution();
+}
+
+// Waits for the refresh of a view model to be followed up.
+bool waitForRefresh(QSignalSpy& finished) {
+    return finished.count() > 0 || finished.wait(20000);
+}
+
+}  // namespace
+
+class IntestacyViewModelTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        home_ = std::make_unique<corvane::testing::TempHome>();
+        server_ = std::make_unique<corvane::testing::TestServer>();
+        home_->set("CORVANE_DATA_ENDPOINT", server_->base());
+    }
+    void cleanup() {
+        QTRY_COMPARE_WITH_TIMEOUT(BackgroundRefresh::pending(), 0, 20000);
+        server_.reset();
+        home_.reset();
+    }
+
+    // The result is there at once on the shipped data, and is computed again on the newer
+    // table once the refresh has stored it.
+    void resultAtOnceThenAgainOnTheRefreshedData() {
+        server_->serve("/data/nsw.cpi-quarterly.json", 404, "");
+        server_->handle("/data/nsw.rba-cash-rate.json",
+                        [body = newerRateTable()](const httplib::Request&, httplib::Response& r) {
+                            r.status = 200;
+                            r.set_content(body, "application/json");
+                        });
+        server_->releaseStalls();
+
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options());
+        QSignalSpy finished(&vm, &IntestacyViewModel::refreshFinished);
+        QVERIFY(vm.dataPackLoaded());
+        enterSpouseAndChildOfAnother(vm);
+        QCOMPARE(computed(vm).scheduleRefs.interestRatePct.toString(), std::string("8.25"));
+        const corvane::Money before = computed(vm).entitlements.front().amount;
+
+        QVERIFY(waitForRefresh(finished));
+        QCOMPARE(server_->hits("/data/nsw.rba-cash-rate.json"), 1);
+        QVERIFY(fs::exists(corvane::DataCachePaths::cachedRBAFile()));
+        QCOMPARE(computed(vm).scheduleRefs.interestRatePct.toString(), std::string("9.25"));
+        QVERIFY(computed(vm).entitlements.front().amount != before);
+    }
+
+    // A download that has a newer edition number but would not load as a rate table is not
+    // stored, so the good cached copy stays in use.
+    void aDamagedDownloadNeverReplacesAGoodCachedFile() {
+        fs::create_directories(corvane::DataCachePaths::cacheDirectory());
+        const std::string good = newerRateTable();
+        { std::ofstream(corvane::DataCachePaths::cachedRBAFile(), std::ios::binary) << good; }
+        server_->serve("/data/nsw.cpi-quarterly.json", 404, "");
+        server_->serve("/data/nsw.rba-cash-rate.json", 200, R"({"dataVersion": 9, "entries": "none"})");
+
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options());
+        QSignalSpy finished(&vm, &IntestacyViewModel::refreshFinished);
+        enterSpouseAndChildOfAnother(vm);
+        QVERIFY(waitForRefresh(finished));
+        QCOMPARE(server_->hits("/data/nsw.rba-cash-rate.json"), 1);
+        QCOMPARE(corvane::readWholeFile(corvane::DataCachePaths::cachedRBAFile()), good);
+        QCOMPARE(computed(vm).scheduleRefs.interestRatePct.toString(), std::string("9.25"));
+    }
+
+    // Without shipped data nothing is computed and nothing is reported, before and after the
+    // refresh.
+    void noDataPackMeansNoResultAndNoErrors() {
+        corvane::testing::TemporaryFolder emptyBundle;
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{},
+                              options(true, DataBundle(emptyBundle.path())));
+        QSignalSpy finished(&vm, &IntestacyViewModel::refreshFinished);
+        QVERIFY(!vm.dataPackLoaded());
+        enterSpouseAndChildOfAnother(vm);
+        QVERIFY(!vm.hasResult());
+        QVERIFY(vm.validationErrors().empty());
+        QVERIFY(waitForRefresh(finished));
+        vm.recompute();
+        QVERIFY(!vm.hasResult());
+        QVERIFY(vm.validationErrors().empty());
+    }
+
+    void estateTexts_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("netEstate");  // empty: no result
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("negative") << "-5"
+                                  << "";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("grouped") << "1,250,000"
+                                 << "1250000";
+        QTest::newRow("cents") << "1250000.50"
+                               << "1250000.5";
+    }
+    void estateTexts() {
+        QFETCH(QString, typed);
+        QFETCH(QString, netEstate);
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
+        vm.setParents({corvane::ParentSurvival{{PersonID::generate(), "Mother", std::nullopt}, TakerStatus::qualifying},
+                       std::nullopt});
+        vm.setDeathDate(instantFromUTCDate(2025, 1, 10));
+        vm.setEstateText("1");  // a result to clear
+        QVERIFY(vm.hasResult());
+        vm.setEstateText(typed);
+        vm.recompute();
+        QVERIFY(vm.validationErrors().empty());
+        if (netEstate.isEmpty()) {
+            QVERIFY(!vm.hasResult());
+        } else {
+            QCOMPARE(QString::fromStdString(computed(vm).netIntestateEstate.amount.toString()), netEstate);
+        }
+    }
+
+    void aFutureDeathDateGivesTheValidatorsErrorAndNoResult() {
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
+        vm.setDeathDate(september2025 + std::chrono::hours(24));
+        vm.setEstateText("500000");
+        QVERIFY(!vm.hasResult());
+        QCOMPARE(vm.validationErrors().size(), std::size_t(1));
+        QVERIFY(vm.validationErrors().front() == corvane::ValidationError::deathDateInFuture());
+        QCOMPARE(vm.validationMessages(), QStringList{"Date of death is in the future."});
+
+        vm.setDeathDate(september2025);  // the same moment as now passes
+        vm.recompute();
+        QVERIFY(vm.hasResult());
+        QVERIFY(vm.validationMessages().isEmpty());
+    }
+
+    void pdfOnlyForAComputedDistribution() {
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
+        QVERIFY(!vm.renderPDF());
+        enterSpouseAndChildOfAnother(vm);
+        const auto pdf = vm.renderPDF();
+        QVERIFY(pdf);
+        const corvane::testing::PdfFile file("distribution.pdf", *pdf);
+        QVERIFY(file.info().find("Pages:           1\n") != std::string::npos);
+        QVERIFY(file.text().find("Surviving spouse") != std::string::npos);
+
+        vm.setIndigenousDistributionIndex(1);  // application pending
+        QCOMPARE(vm.resultKind(), QString("paused"));
+        QVERIFY(!vm.renderPDF());
+        vm.setIndigenousDistributionIndex(2);  // order in force
+        QCOMPARE(vm.resultKind(), QString("refused"));
+        QVERIFY(!vm.renderPDF());
+    }
+
+    // The tab is switched away while the download is still under way: the view model goes, the
+    // refresh finishes on its own and its follow-up is dropped.
+    void aViewModelDiscardedWhileTheRefreshRuns() {
+        server_->serveAfterRelease("/data/nsw.cpi-quarterly.json", 404);
+        server_->serveAfterRelease("/data/nsw.rba-cash-rate.json", 404);
+        auto vm =
+            std::make_unique<IntestacyViewModel>(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options());
+        QVERIFY(server_->waitForHits("/data/nsw.cpi-quarterly.json", 1, std::chrono::seconds(10)));
+        QCOMPARE(BackgroundRefresh::pending(), 1);
+        vm.reset();
+        server_->releaseStalls();
+        QTRY_COMPARE_WITH_TIMEOUT(BackgroundRefresh::pending(), 0, 20000);
+
+        // A new view model after the refresh finds the interval not yet elapsed.
+        IntestacyViewModel again(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options());
+        QSignalSpy finished(&again, &IntestacyViewModel::refreshFinished);
+        QVERIFY(waitForRefresh(finished));
+        QCOMPARE(server_->hits("/data/nsw.cpi-quarterly.json"), 1);
+    }
+
+    // An endpoint that may not be used starts no refresh; the shipped data still serve.
+    void aRefusedEndpointStartsNoRefresh() {
+        home_->set("CORVANE_DATA_ENDPOINT", "http://example.com");
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options());
+        QCOMPARE(BackgroundRefresh::pending(), 0);
+        enterSpouseAndChildOfAnother(vm);
+        QVERIFY(vm.hasResult());
+    }
+
+private:
+    std::unique_ptr<corvane::testing::TempHome> home_;
+    std::unique_ptr<corvane::testing::TestServer> server_;
+};
+
+QTEST_GUILESS_MAIN(IntestacyViewModelTests)
+#include "IntestacyViewModelTests.moc"
