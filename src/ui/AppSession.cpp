@@ -77,6 +77,13 @@ QuoteViewModel* AppSession::createQuoteViewModel(QObject* owner) const {
     return nullptr;
 }
 
+IntestacyViewModel* AppSession::createIntestacyViewModel(QObject* owner) const {
+    IntestacyViewModel::Options options;
+    options.bundle = bundle();
+    options.clock = clock();
+    return new IntestacyViewModel(IntestacyEngine{}, SurvivorsValidator{}, std::move(options), owner);
+}
+
 QStringList AppSession::dataFiles() const {
     QStringList lines;
     try {

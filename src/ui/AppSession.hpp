@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "domain/Instant.hpp"
+#include "ui/IntestacyViewModel.hpp"
 #include "ui/QuoteViewModel.hpp"
 
 namespace corvane::ui {
@@ -53,6 +54,10 @@ public:
     // of the session's bundle) and the session's clock; null when the schedules cannot be
     // loaded, which the window shows as its unavailable state.
     Q_INVOKABLE corvane::ui::QuoteViewModel* createQuoteViewModel(QObject* owner) const;
+
+    // A new intestacy view model owned by `owner`, on the session's bundle and clock. It loads
+    // its reference data and starts the background refresh.
+    Q_INVOKABLE corvane::ui::IntestacyViewModel* createIntestacyViewModel(QObject* owner) const;
 
     std::optional<DataBundle> bundle() const;
     QuoteViewModel::Clock clock() const;

@@ -100,5 +100,8 @@ QString IntestacyTexts::auditCaption() {
 QString IntestacyTexts::provisionalCaption() {
     return q(DistributionTexts::provisionalCaption);
 }
+QVariantMap IntestacyTexts::citation(const QString& label) {
+    return DistributionPresentation::citation(label.toStdString());
+}
 
 }  // namespace corvane::ui

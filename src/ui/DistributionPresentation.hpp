@@ -59,6 +59,9 @@ public:
     static QString statutoryNotesCaption();
     static QString auditCaption();
     static QString provisionalCaption();
+
+    // A section label with its catalogue entry, as DistributionPresentation gives it.
+    Q_INVOKABLE static QVariantMap citation(const QString& label);
 };
 
 }  // namespace corvane::ui

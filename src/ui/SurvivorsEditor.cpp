@@ -243,11 +243,11 @@ QStringList SurvivorsEditor::otherParentOptions() const {
 
 std::vector<IssueLine> SurvivorsEditor::lines(Tree tree) const {
     if (!viewModel_) return {};
-    return tree == Tree::issue ? viewModel_->issue() : viewModel_->siblings();
+    return tree == Tree::Issue ? viewModel_->issue() : viewModel_->siblings();
 }
 
 void SurvivorsEditor::storeLines(Tree tree, std::vector<IssueLine> lines) {
-    if (tree == Tree::issue) {
+    if (tree == Tree::Issue) {
         viewModel_->setIssue(std::move(lines));
     } else {
         viewModel_->setSiblings(std::move(lines));
@@ -304,10 +304,10 @@ QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top) const 
 }
 
 QVariantList SurvivorsEditor::issueRows() const {
-    return treeRows(lines(Tree::issue));
+    return treeRows(lines(Tree::Issue));
 }
 QVariantList SurvivorsEditor::siblingRows() const {
-    return treeRows(lines(Tree::siblings));
+    return treeRows(lines(Tree::Siblings));
 }
 
 void SurvivorsEditor::addLine(Tree tree, const QString& ownerPath, bool alive) {

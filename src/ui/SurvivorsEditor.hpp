@@ -51,7 +51,7 @@ class SurvivorsEditor : public QObject {
     Q_PROPERTY(QStringList registryNames READ registryNames NOTIFY registryNamesChanged)
 
 public:
-    enum class Tree { issue, siblings };
+    enum class Tree { Issue, Siblings };
     Q_ENUM(Tree)
 
     explicit SurvivorsEditor(QObject* parent = nullptr);

@@ -57,9 +57,9 @@ private slots:
     void newChildrenTakeRegistryPeopleInOrderThenFreshOnes() {
         registry_->addPerson();
         registry_->addPerson();
-        editor_->addLine(Tree::issue, "", false);  // a predeceased child: the first person
-        editor_->addLine(Tree::issue, "0", true);  // a grandchild under it: the second
-        editor_->addLine(Tree::issue, "", true);   // fresh
+        editor_->addLine(Tree::Issue, "", false);  // a predeceased child: the first person
+        editor_->addLine(Tree::Issue, "0", true);  // a grandchild under it: the second
+        editor_->addLine(Tree::Issue, "", true);   // fresh
         const auto& issue = vm_->issue();
         QCOMPARE(issue.size(), std::size_t(2));
         const auto& predeceased = std::get<IssueLine::Predeceased>(issue[0].value);
@@ -69,12 +69,12 @@ private slots:
         QVERIFY(third != registry_->people()[0].id && third != registry_->people()[1].id);
         QVERIFY(alive(issue[1]).status == corvane::TakerStatus::qualifying);
         // Siblings are another editor: the registry starts over there.
-        editor_->addLine(Tree::siblings, "", true);
+        editor_->addLine(Tree::Siblings, "", true);
         QVERIFY(alive(vm_->siblings().at(0)).id == registry_->people()[0].id);
     }
 
     void theOtherParentOfANewChild() {
-        editor_->addLine(Tree::issue, "", true);
+        editor_->addLine(Tree::Issue, "", true);
         QVERIFY(alive(vm_->issue()[0]).otherParent == OtherParentRef::other());
         QCOMPARE(editor_->otherParentOptions(), QStringList{"Other / earlier partner"});
 
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(editor_->otherParentOptions(),
                  (QStringList{"Shared with surviving spouse", "Other / earlier partner"}));
         editor_->addSpouse();
-        editor_->addLine(Tree::issue, "", true);
+        editor_->addLine(Tree::Issue, "", true);
         QVERIFY(alive(vm_->issue()[1]).otherParent == OtherParentRef::survivingSpouse(vm_->spouses()[0].id));
         QCOMPARE(editor_->otherParentOptions(),
                  (QStringList{"Shared with spouse #1", "Shared with spouse #2", "Other / earlier partner"}));
@@ -91,7 +91,7 @@ private slots:
         const QVariantList rows = editor_->issueRows();
         QCOMPARE(rows[0].toMap().value("otherParent").toInt(), 2);
         QCOMPARE(rows[1].toMap().value("otherParent").toInt(), 0);
-        editor_->setOtherParent(Tree::issue, "0", 1);
+        editor_->setOtherParent(Tree::Issue, "0", 1);
         QVERIFY(alive(vm_->issue()[0]).otherParent == OtherParentRef::survivingSpouse(vm_->spouses()[1].id));
         // A child of a spouse who is then removed points at nobody the picker offers.
         editor_->removeSpouse(1);
@@ -159,10 +159,10 @@ private slots:
     // The issue tree as rows: each predeceased line is followed by its descendants' caption,
     // its descendants and their add buttons; the top list ends with its own add buttons.
     void theIssueTreeAsRows() {
-        editor_->addLine(Tree::issue, "", true);
-        editor_->addLine(Tree::issue, "", false);
-        editor_->addLine(Tree::issue, "1", false);
-        editor_->addLine(Tree::issue, "1/0", true);
+        editor_->addLine(Tree::Issue, "", true);
+        editor_->addLine(Tree::Issue, "", false);
+        editor_->addLine(Tree::Issue, "1", false);
+        editor_->addLine(Tree::Issue, "1/0", true);
         QStringList shape;
         for (const auto& row : editor_->issueRows()) {
             const auto m = row.toMap();
@@ -173,12 +173,12 @@ private slots:
                  (QStringList{"line:0:0:alive", "line:1:0:predeceased", "descendants:1:1:", "line:1/0:1:predeceased",
                               "descendants:1/0:2:", "line:1/0/0:2:alive", "add:1/0:2:", "add:1:1:", "add::0:"}));
 
-        editor_->setSurvivedThirtyDays(Tree::issue, "1/0/0", false);
+        editor_->setSurvivedThirtyDays(Tree::Issue, "1/0/0", false);
         QVERIFY(!editor_->issueRows()[5].toMap().value("survived").toBool());
-        editor_->removeLine(Tree::issue, "1/0");
+        editor_->removeLine(Tree::Issue, "1/0");
         QCOMPARE(editor_->issueRows().size(), 5);
-        editor_->removeLine(Tree::issue, "7");     // no such line: nothing happens
-        editor_->addLine(Tree::issue, "0", true);  // a living line has no descendants
+        editor_->removeLine(Tree::Issue, "7");     // no such line: nothing happens
+        editor_->addLine(Tree::Issue, "0", true);  // a living line has no descendants
         QCOMPARE(vm_->issue().size(), std::size_t(2));
     }
 

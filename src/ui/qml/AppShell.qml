@@ -16,6 +16,9 @@ ColumnLayout {
             "tool": "probate",
             "label": qsTr("Probate")
         }, {
+            "tool": "intestacy",
+            "label": qsTr("Intestacy")
+        }, {
             "tool": "super",
             "label": qsTr("Super")
         }]
@@ -58,6 +61,17 @@ ColumnLayout {
             viewModel: shell.quoteViewModel
             exportControls: shell.exportControls
         }
+    }
+
+    // Made afresh each time the tab is chosen and dropped when another is: the form starts empty.
+    Loader {
+        id: intestacyLoader
+        objectName: "intestacyLoader"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        active: shell.selectedTool === "intestacy"
+        visible: active
+        sourceComponent: IntestacyScreen {}
     }
 
     // Made afresh each time the tab is chosen and dropped when another is: the form starts empty.

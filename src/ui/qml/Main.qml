@@ -35,6 +35,12 @@ ApplicationWindow {
                 onTriggered: root.selectedTool = "probate"
             }
             MenuItem {
+                text: qsTr("Intestacy")
+                checkable: true
+                checked: root.selectedTool === "intestacy"
+                onTriggered: root.selectedTool = "intestacy"
+            }
+            MenuItem {
                 text: qsTr("Super")
                 checkable: true
                 checked: root.selectedTool === "super"
@@ -74,6 +80,11 @@ ApplicationWindow {
         sequence: "Ctrl+1"
         enabled: root.quoteViewModel !== null
         onActivated: root.selectedTool = "probate"
+    }
+    Shortcut {
+        sequence: "Ctrl+2"
+        enabled: root.quoteViewModel !== null
+        onActivated: root.selectedTool = "intestacy"
     }
     Shortcut {
         sequence: "Ctrl+3"

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// One computed distribution: the net estate, a block per taker with a row per capacity, the
+// statutory notes when there are any, and the audit line of the data behind a legacy.
+ColumnLayout {
+    id: view
+
+    // A distribution as the intestacy view model presents it.
+    required property var distribution
+
+    spacing: 12
+
+    RowLayout {
+        Layout.fillWidth: true
+        SectionCaption {
+            Layout.alignment: Qt.AlignBaseline
+            text: IntestacyTexts.netEstateCaption
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        AmountText {
+            objectName: "netEstate"
+            Layout.alignment: Qt.AlignBaseline
+            text: view.distribution.netEstate
+            font.pixelSize: Math.round(22 * Theme.unit)
+            font.weight: Font.DemiBold
+            font.family: Theme.monospaceDigitsFamily
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.hairline
+    }
+
+    Repeater {
+        objectName: "entitlements"
+        model: view.distribution.entitlements
+        delegate: ColumnLayout {
+            id: block
+            required property var modelData
+            required property int index
+            Layout.fillWidth: true
+            spacing: 4
+
+            Rectangle {
+                visible: block.index > 0
+                Layout.fillWidth: true
+                Layout.bottomMargin: 6
+                implicitHeight: 1
+                color: Theme.hairline
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Label {
+                    objectName: "entitlementLabel"
+                    Layout.alignment: Qt.AlignBaseline
+                    text: block.modelData.label
+                    font.pixelSize: Theme.body
+                    font.weight: Font.Medium
+                    color: Theme.primary
+                }
+                Label {
+                    objectName: "entitlementName"
+                    Layout.alignment: Qt.AlignBaseline
+                    visible: block.modelData.name.length > 0
+                    text: "\u2014 " + block.modelData.name
+                    font.pixelSize: Theme.body
+                    color: Theme.secondary
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                AmountText {
+                    objectName: "entitlementAmount"
+                    Layout.alignment: Qt.AlignBaseline
+                    text: block.modelData.amount
+                    font.pixelSize: Math.round(18 * Theme.unit)
+                    font.weight: Font.DemiBold
+                    font.family: Theme.monospaceDigitsFamily
+                }
+            }
+            Repeater {
+                objectName: "capacities"
+                model: block.modelData.capacities
+                delegate: RowLayout {
+                    id: capacity
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        Layout.alignment: Qt.AlignBaseline
+                        text: capacity.modelData.label + " ("
+                        font.pixelSize: Theme.caption2
+                        color: Theme.secondary
+                    }
+                    CitationLink {
+                        objectName: "capacityCitation"
+                        Layout.alignment: Qt.AlignBaseline
+                        citation: capacity.modelData.cite.label
+                        pixelSize: Theme.caption2
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignBaseline
+                        text: ")"
+                        font.pixelSize: Theme.caption2
+                        color: Theme.secondary
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignBaseline
+                        text: capacity.modelData.amount
+                        font.pixelSize: Theme.caption2
+                        font.family: Theme.monospaceDigitsFamily
+                        color: Theme.secondary
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "statutoryNotes"
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        visible: view.distribution.notes.length > 0
+        spacing: 4
+        SectionCaption {
+            text: IntestacyTexts.statutoryNotesCaption
+        }
+        Repeater {
+            model: view.distribution.notes
+            delegate: RowLayout {
+                id: note
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 6
+                CitationLink {
+                    Layout.alignment: Qt.AlignTop
+                    citation: note.modelData.cite.label
+                    pixelSize: Theme.caption
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: note.modelData.text
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.caption
+                    color: Theme.secondary
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        spacing: 2
+        SectionCaption {
+            text: IntestacyTexts.auditCaption
+        }
+        Label {
+            objectName: "auditLine"
+            Layout.fillWidth: true
+            text: view.distribution.audit
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.caption2
+            color: Theme.tertiary
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// One intestacy outcome: a computed distribution, a paused one (with the provisional
+// calculation when there is one), or a refusal with its reason.
+ColumnLayout {
+    id: results
+
+    // The outcome as the intestacy view model presents it (resultView).
+    required property var view
+    readonly property string kind: view && view.kind ? view.kind : ""
+
+    spacing: 12
+
+    ComputedDistributionView {
+        objectName: "computedDistribution"
+        Layout.fillWidth: true
+        visible: results.kind === "computed"
+        distribution: results.kind === "computed" ? results.view.distribution : ({
+                                                                                     "netEstate": "",
+                                                                                     "entitlements": [],
+                                                                                     "notes": [],
+                                                                                     "audit": ""
+                                                                                 })
+    }
+
+    // Paused or refused: the headline with its icon, and the reason in words.
+    RowLayout {
+        objectName: "headline"
+        visible: results.kind === "paused" || results.kind === "refused"
+        spacing: 8
+        Image {
+            Layout.alignment: Qt.AlignVCenter
+            source: results.kind === "paused" ? "icons/pause-circle.svg" : "icons/warning-fill-red.svg"
+            sourceSize: Qt.size(18, 18)
+        }
+        Label {
+            objectName: "headlineText"
+            text: results.view && results.view.headline ? results.view.headline : ""
+            font.pixelSize: Theme.title2
+            font.weight: Font.DemiBold
+            color: results.kind === "paused" ? (Theme.dark ? "#ff9f0a" : "#c05f00") : Theme.error
+        }
+    }
+    Label {
+        objectName: "reasonText"
+        Layout.fillWidth: true
+        visible: results.kind === "paused" || results.kind === "refused"
+        text: results.view && results.view.summary ? results.view.summary : ""
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.callout
+        color: Theme.secondary
+    }
+
+    ColumnLayout {
+        objectName: "provisional"
+        Layout.fillWidth: true
+        visible: results.kind === "paused" && results.view.provisional !== undefined
+        spacing: 12
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            implicitHeight: 1
+            color: Theme.hairline
+        }
+        SectionCaption {
+            text: IntestacyTexts.provisionalCaption
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: parent.visible
+            sourceComponent: ComputedDistributionView {
+                distribution: results.view.provisional
+            }
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The intestacy tool: header, the survivors form, the outcome of the last calculation (or a hint
+// while there is none) and the disclaimer. Made afresh each time the tab is chosen, with a view
+// model of its own: the form starts empty every time.
+Flickable {
+    id: screen
+    objectName: "intestacyScreen"
+
+    // A view model owned by this screen; null only when the session cannot make one.
+    property IntestacyViewModel viewModel: AppSession.createIntestacyViewModel(screen)
+    readonly property alias registry: registry
+    readonly property alias form: form
+    readonly property bool hasResult: viewModel !== null && viewModel.hasResult
+
+    contentWidth: width
+    contentHeight: page.implicitHeight + 16 + 20
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    PersonRegistry {
+        id: registry
+    }
+    Binding {
+        target: screen.viewModel
+        property: "personRegistry"
+        value: registry
+        when: screen.viewModel !== null
+    }
+
+    ColumnLayout {
+        id: page
+        x: Theme.pageMargin
+        y: 16
+        width: screen.width - 2 * Theme.pageMargin
+        spacing: Theme.blockSpacing
+
+        ColumnLayout {
+            spacing: 2
+            Label {
+                text: IntestacyTexts.title
+                font.pixelSize: Theme.largeTitle
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+            Label {
+                Layout.fillWidth: true
+                text: IntestacyTexts.subtitle
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.callout
+                color: Theme.secondary
+            }
+        }
+
+        SurvivorsForm {
+            id: form
+            Layout.fillWidth: true
+            viewModel: screen.viewModel
+            registry: registry
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.hairline
+        }
+
+        // The outcome, or the hint while there is none. Each fades as the other takes its place,
+        // and the outcome slides in from the top.
+        Item {
+            id: outcome
+            Layout.fillWidth: true
+            implicitHeight: screen.hasResult ? results.implicitHeight : hint.implicitHeight
+            Behavior on implicitHeight {
+                NumberAnimation {
+                    duration: Theme.fadeDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            DistributionResultsView {
+                id: results
+                objectName: "results"
+                width: parent.width
+                view: screen.viewModel ? screen.viewModel.resultView : ({})
+                opacity: screen.hasResult ? 1 : 0
+                visible: opacity > 0
+                transform: Translate {
+                    y: screen.hasResult ? 0 : -16
+                    Behavior on y {
+                        NumberAnimation {
+                            duration: Theme.fadeDuration
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                }
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.fadeDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+            }
+
+            ColumnLayout {
+                id: hint
+                objectName: "emptyHint"
+                width: parent.width
+                implicitHeight: Math.max(140, hintContent.implicitHeight)
+                opacity: screen.hasResult ? 0 : 1
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.fadeDuration
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+                ColumnLayout {
+                    id: hintContent
+                    Layout.alignment: Qt.AlignCenter
+                    spacing: 10
+                    Image {
+                        Layout.alignment: Qt.AlignHCenter
+                        source: "icons/scroll.svg"
+                        sourceSize: Qt.size(28, 28)
+                        opacity: 0.45
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: IntestacyTexts.emptyState
+                        font.pixelSize: Theme.callout
+                        color: Theme.tertiary
+                    }
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: IntestacyTexts.disclaimer
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.caption2
+            color: Theme.tertiary
+        }
+    }
+}

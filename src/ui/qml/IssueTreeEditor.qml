@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// Lines of descent (children, or brothers and sisters), each predeceased line with its own
+// descendants indented beneath it and its own add buttons.
+ColumnLayout {
+    id: tree
+
+    required property SurvivorsEditor editor
+    // SurvivorsEditor.Issue or SurvivorsEditor.Siblings.
+    required property int which
+    required property var rows
+
+    spacing: 6
+
+    Repeater {
+        model: tree.rows
+        delegate: ColumnLayout {
+            id: row
+            required property var modelData
+            readonly property string type: modelData.type
+            readonly property string lineKind: modelData.lineKind !== undefined ? modelData.lineKind : ""
+            Layout.fillWidth: true
+            Layout.leftMargin: 16 * (type === "descendants" ? modelData.depth - 1 : modelData.depth)
+            spacing: 4
+
+            // A line.
+            RowLayout {
+                visible: row.type === "line"
+                Layout.fillWidth: true
+                spacing: 10
+                Label {
+                    text: row.lineKind === "alive" ? qsTr("Alive child")
+                        : row.lineKind === "predeceased" ? qsTr("Predeceased line")
+                        : row.lineKind === "posthumous" ? qsTr("Posthumous (s 107(1)(b))")
+                        : qsTr("Stillborn (recorded)")
+                    font.pixelSize: Theme.body
+                    color: Theme.primary
+                }
+                CheckBox {
+                    visible: row.lineKind === "alive"
+                    text: qsTr("30-day survival")
+                    checked: row.modelData.survived === true
+                    onToggled: tree.editor.setSurvivedThirtyDays(tree.which, row.modelData.path, checked)
+                }
+                Button {
+                    visible: row.lineKind === "alive" || row.lineKind === "predeceased"
+                    text: qsTr("Remove")
+                    flat: true
+                    onClicked: tree.editor.removeLine(tree.which, row.modelData.path)
+                }
+                ComboBox {
+                    visible: row.lineKind === "alive" || row.lineKind === "predeceased"
+                    Accessible.name: qsTr("Other parent")
+                    model: tree.editor.otherParentOptions
+                    currentIndex: row.modelData.otherParent !== undefined ? row.modelData.otherParent : -1
+                    implicitContentWidthPolicy: ComboBox.WidestText
+                    onActivated: index => tree.editor.setOtherParent(tree.which, row.modelData.path, index)
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+
+            Label {
+                visible: row.type === "descendants"
+                text: qsTr("Descendants:")
+                font.pixelSize: Theme.caption
+                color: Theme.secondary
+            }
+
+            RowLayout {
+                visible: row.type === "add"
+                spacing: 8
+                Button {
+                    text: qsTr("Add alive child")
+                    onClicked: tree.editor.addLine(tree.which, row.modelData.path, true)
+                }
+                Button {
+                    text: qsTr("Add predeceased line")
+                    onClicked: tree.editor.addLine(tree.which, row.modelData.path, false)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,391 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvaneUI
+
+// The input column of the intestacy tool, section by section: estate, date and matter, the
+// indigenous distribution status, the person registry, spouses, issue, the classes that take
+// only without a spouse, and the input's problems.
+ColumnLayout {
+    id: form
+
+    required property IntestacyViewModel viewModel
+    required property PersonRegistry registry
+    property bool showRegistry: false
+    readonly property alias estateField: estateField
+    readonly property alias editor: editor
+
+    spacing: 16
+
+    SurvivorsEditor {
+        id: editor
+        viewModel: form.viewModel
+        registry: form.registry
+    }
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.hairline
+    }
+    component CaptionWithCitation: RowLayout {
+        id: captionRow
+        required property string caption
+        required property string citation
+        spacing: 6
+        SectionCaption {
+            Layout.alignment: Qt.AlignBaseline
+            text: captionRow.caption
+        }
+        CitationLink {
+            Layout.alignment: Qt.AlignBaseline
+            citation: captionRow.citation
+        }
+    }
+    component AncestorBox: CheckBox {
+        required property string slot
+        objectName: slot + "Box"
+        checked: editor.ancestors[slot] === true
+        onToggled: editor.setAncestor(slot, checked)
+    }
+
+    // 1. Net estate
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+        SectionCaption {
+            text: qsTr("NET INTESTATE ESTATE")
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                Layout.alignment: Qt.AlignBaseline
+                text: "$"
+                font.pixelSize: Theme.currencySign
+                font.weight: Font.Light
+                color: Theme.secondary
+            }
+            TextField {
+                id: estateField
+                objectName: "estateField"
+                Layout.alignment: Qt.AlignBaseline
+                Layout.fillWidth: true
+                text: form.viewModel.estateText
+                placeholderText: "0"
+                placeholderTextColor: Theme.tertiary
+                color: Theme.primary
+                font.pixelSize: Theme.estateField
+                font.family: Theme.monospaceDigitsFamily
+                leftPadding: 0
+                rightPadding: 0
+                background: null
+                selectByMouse: true
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                Accessible.name: qsTr("Net intestate estate")
+                onTextEdited: form.viewModel.estateText = text
+            }
+        }
+    }
+
+    // 2. Date of death and matter reference
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 16
+        ColumnLayout {
+            spacing: 4
+            SectionCaption {
+                text: qsTr("DATE OF DEATH")
+            }
+            DeathDateField {
+                objectName: "deathDateField"
+                date: form.viewModel.deathDay
+                onPicked: day => form.viewModel.deathDay = day
+            }
+        }
+        TextField {
+            objectName: "matterField"
+            Layout.alignment: Qt.AlignBottom
+            Layout.fillWidth: true
+            text: form.viewModel.matterReference
+            placeholderText: qsTr("Matter reference (optional)")
+            placeholderTextColor: Theme.tertiary
+            selectByMouse: true
+            Accessible.name: qsTr("Matter reference")
+            onTextEdited: form.viewModel.matterReference = text
+        }
+    }
+
+    // 3. Indigenous distribution
+    ColumnLayout {
+        spacing: 4
+        SectionCaption {
+            text: qsTr("INDIGENOUS DISTRIBUTION")
+        }
+        ComboBox {
+            objectName: "indigenousPicker"
+            model: [qsTr("None"), qsTr("Application pending (s 133(4))"), qsTr("Order in force (s 135)")]
+            currentIndex: form.viewModel.indigenousDistribution
+            implicitContentWidthPolicy: ComboBox.WidestText
+            onActivated: index => form.viewModel.indigenousDistribution = index
+        }
+    }
+
+    // 4. People
+    Divider {}
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 6
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            CaptionWithCitation {
+                caption: qsTr("PEOPLE")
+                citation: "s 132"
+            }
+            Label {
+                objectName: "registryCount"
+                text: form.registry.countText
+                font.pixelSize: Theme.caption
+                color: Theme.secondary
+            }
+            ToolButton {
+                objectName: "registryToggle"
+                icon.source: form.showRegistry ? "icons/chevron-up.svg" : "icons/chevron-down.svg"
+                Accessible.name: form.showRegistry ? qsTr("Hide people") : qsTr("Show people")
+                onClicked: form.showRegistry = !form.showRegistry
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Name a person once here, then add them as alive issue, predeceased issue, or a cousin — the engine collapses their share across capacities.")
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.caption
+            color: Theme.tertiary
+        }
+        PersonRegistryList {
+            objectName: "registryList"
+            Layout.fillWidth: true
+            visible: form.showRegistry
+            registry: form.registry
+        }
+    }
+
+    // 5. Spouses
+    Divider {}
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        RowLayout {
+            Layout.fillWidth: true
+            SectionCaption {
+                text: qsTr("SURVIVING SPOUSE(S)")
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "addSpouse"
+                text: qsTr("Add")
+                icon.source: "icons/plus-circle.svg"
+                flat: true
+                onClicked: editor.addSpouse()
+            }
+        }
+        Label {
+            visible: !editor.hasSpouses
+            text: qsTr("No surviving spouse recorded.")
+            font.pixelSize: Theme.callout
+            color: Theme.tertiary
+        }
+        Repeater {
+            objectName: "spouseCards"
+            model: editor.spouseRows
+            delegate: Frame {
+                id: card
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                ColumnLayout {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    spacing: 4
+                    RowLayout {
+                        Layout.fillWidth: true
+                        ComboBox {
+                            Accessible.name: qsTr("Spouse type")
+                            model: [qsTr("Married"), qsTr("De facto"), qsTr("Registered"), qsTr("Interstate registered")]
+                            currentIndex: card.modelData.kind
+                            implicitContentWidthPolicy: ComboBox.WidestText
+                            onActivated: index => editor.setSpouseKind(card.index, index)
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        ToolButton {
+                            icon.source: "icons/minus-circle.svg"
+                            Accessible.name: qsTr("Remove spouse")
+                            onClicked: editor.removeSpouse(card.index)
+                        }
+                    }
+                    CheckBox {
+                        visible: card.modelData.deFacto
+                        text: qsTr("Live together as a couple (s 21C)")
+                        checked: card.modelData.liveTogether
+                        onToggled: editor.setSpouseLiveTogether(card.index, checked)
+                    }
+                    CheckBox {
+                        visible: card.modelData.deFacto
+                        text: qsTr("2+ years together OR shared child (s 105)")
+                        checked: card.modelData.twoYearsOrChild
+                        onToggled: editor.setSpouseTwoYearsOrChild(card.index, checked)
+                    }
+                }
+            }
+        }
+        CheckBox {
+            objectName: "multipleSpouseBox"
+            visible: editor.spouseRows.length >= 2
+            text: qsTr("s 125(2) preconditions met (28-day notice given, no agreement / order)")
+            checked: form.viewModel.multipleSpousePreconditionsMet
+            onToggled: form.viewModel.multipleSpousePreconditionsMet = checked
+        }
+    }
+
+    // 6. Issue
+    Divider {}
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        SectionCaption {
+            text: qsTr("ISSUE (CHILDREN)")
+        }
+        IssueTreeEditor {
+            objectName: "issueEditor"
+            Layout.fillWidth: true
+            editor: editor
+            which: SurvivorsEditor.Issue
+            rows: editor.issueRows
+        }
+    }
+
+    // 7. The classes that take only when there is no spouse
+    Divider {
+        visible: !editor.hasSpouses
+    }
+    ColumnLayout {
+        objectName: "fallbackClasses"
+        Layout.fillWidth: true
+        visible: !editor.hasSpouses
+        spacing: 16
+
+        ColumnLayout {
+            spacing: 2
+            CaptionWithCitation {
+                caption: qsTr("PARENTS")
+                citation: "s 128"
+            }
+            RowLayout {
+                AncestorBox {
+                    slot: "mother"
+                    text: qsTr("Mother")
+                }
+                AncestorBox {
+                    slot: "father"
+                    text: qsTr("Father")
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            CaptionWithCitation {
+                caption: qsTr("SIBLINGS")
+                citation: "s 129"
+            }
+            IssueTreeEditor {
+                objectName: "siblingEditor"
+                Layout.fillWidth: true
+                editor: editor
+                which: SurvivorsEditor.Siblings
+                rows: editor.siblingRows
+            }
+        }
+        ColumnLayout {
+            spacing: 2
+            CaptionWithCitation {
+                caption: qsTr("GRANDPARENTS")
+                citation: "s 130"
+            }
+            GridLayout {
+                columns: 2
+                AncestorBox {
+                    slot: "paternalGrandfather"
+                    text: qsTr("Paternal grandfather")
+                }
+                AncestorBox {
+                    slot: "paternalGrandmother"
+                    text: qsTr("Paternal grandmother")
+                }
+                AncestorBox {
+                    slot: "maternalGrandfather"
+                    text: qsTr("Maternal grandfather")
+                }
+                AncestorBox {
+                    slot: "maternalGrandmother"
+                    text: qsTr("Maternal grandmother")
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            CaptionWithCitation {
+                caption: qsTr("AUNTS & UNCLES")
+                citation: "s 131"
+            }
+            AuntsUnclesEditor {
+                Layout.fillWidth: true
+                editor: editor
+            }
+        }
+    }
+
+    // 8. The input's problems
+    Divider {
+        visible: form.viewModel.validationMessages.length > 0
+    }
+    ColumnLayout {
+        objectName: "validation"
+        Layout.fillWidth: true
+        visible: form.viewModel.validationMessages.length > 0
+        spacing: 4
+        Label {
+            text: qsTr("VALIDATION")
+            font.pixelSize: Theme.caption
+            font.weight: Font.DemiBold
+            color: Theme.secondary
+        }
+        Repeater {
+            model: form.viewModel.validationMessages
+            delegate: Label {
+                required property string modelData
+                Layout.fillWidth: true
+                text: modelData
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.callout
+                color: Theme.error
+            }
+        }
+    }
+
+    // The estate field takes the keyboard focus shortly after the form first appears.
+    Timer {
+        interval: 150
+        running: true
+        onTriggered: estateField.forceActiveFocus()
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import QtTest
+import CorvaneUI
+
+// The intestacy tab inside the window's content: the empty state, the three outcome forms, the
+// fallback classes behind a spouse, and a fresh form on every visit.
+TestCase {
+    id: testCase
+    name: "IntestacyScreen"
+    when: windowShown
+    visible: true
+    width: 780
+    height: 820
+
+    Component {
+        id: rootComponent
+        AppRoot {
+            width: 780
+            height: 820
+        }
+    }
+    Component {
+        id: resultsComponent
+        DistributionResultsView {
+            width: 600
+        }
+    }
+
+    function cite(label) {
+        return IntestacyTexts.citation(label)
+    }
+
+    // A distribution as the view model presents it.
+    function distribution(entitlements, notes, audit) {
+        return {
+            "netEstate": "$100,000.00",
+            "entitlements": entitlements,
+            "notes": notes,
+            "audit": audit
+        }
+    }
+
+    function mergedTaker() {
+        return {
+            "label": "Issue + First cousin",
+            "name": "",
+            "amount": "$100,000.00",
+            "capacities": [{
+                    "label": "Per stirpes share",
+                    "amount": "$60,000.00",
+                    "cite": cite("s 127")
+                }, {
+                    "label": "First cousin share",
+                    "amount": "$40,000.00",
+                    "cite": cite("s 131(3)")
+                }]
+        }
+    }
+
+    function showIntestacy() {
+        const root = createTemporaryObject(rootComponent, testCase)
+        verify(root !== null)
+        root.selectedTool = "intestacy"
+        const screen = findChild(root, "intestacyScreen")
+        verify(screen !== null)
+        verify(screen.viewModel !== null)
+        return screen
+    }
+
+    function test_emptyStateUntilThereIsAnOutcome() {
+        const screen = showIntestacy()
+        tryCompare(findChild(screen, "emptyHint"), "visible", true)
+        verify(!findChild(screen, "results").visible)
+        // With an estate and nobody recorded the State takes the whole estate.
+        screen.viewModel.estateText = "250000"
+        tryCompare(findChild(screen, "results"), "opacity", 1)
+        tryCompare(findChild(screen, "emptyHint"), "visible", false)
+        compare(screen.viewModel.resultKind, "computed")
+    }
+
+    // The parents, siblings, grandparents and aunts and uncles show only without a spouse, and
+    // keep what was entered while hidden.
+    function test_aSpouseHidesTheFallbackClasses() {
+        const screen = showIntestacy()
+        const fallback = findChild(screen, "fallbackClasses")
+        verify(fallback.visible)
+        findChild(screen, "motherBox").toggle()
+        findChild(screen, "motherBox").toggled()
+        verify(findChild(screen, "motherBox").checked)
+        verify(!findChild(screen, "multipleSpouseBox").visible)
+        findChild(screen, "addSpouse").clicked()
+        verify(!fallback.visible)
+        findChild(screen, "addSpouse").clicked()
+        verify(findChild(screen, "multipleSpouseBox").visible)
+        screen.form.editor.removeSpouse(1)
+        screen.form.editor.removeSpouse(0)
+        verify(fallback.visible)
+        verify(findChild(screen, "motherBox").checked)
+    }
+
+    function test_theRegistryCountAndItsList() {
+        const screen = showIntestacy()
+        compare(findChild(screen, "registryCount").text, "0 registered people")
+        verify(!findChild(screen, "registryList").visible)
+        findChild(screen, "registryToggle").clicked()
+        verify(findChild(screen, "registryList").visible)
+        screen.registry.addPerson()
+        compare(findChild(screen, "registryCount").text, "1 registered person")
+    }
+
+    function test_validationMessagesUnderTheForm() {
+        const screen = showIntestacy()
+        const validation = findChild(screen, "validation")
+        verify(!validation.visible)
+        screen.viewModel.estateText = "250000"
+        screen.form.editor.addSpouse()
+        screen.form.editor.setSpouseKind(0, 1)
+        verify(validation.visible)
+        compare(screen.viewModel.validationMessages.length, 2)
+        verify(!screen.viewModel.hasResult)
+    }
+
+    // Coming back to the tab starts from an empty form with a new view model.
+    function test_anotherVisitStartsAfresh() {
+        const root = createTemporaryObject(rootComponent, testCase)
+        root.selectedTool = "intestacy"
+        let screen = findChild(root, "intestacyScreen")
+        const first = screen.viewModel
+        screen.viewModel.estateText = "1,000"
+        root.selectedTool = "probate"
+        root.selectedTool = "intestacy"
+        screen = findChild(root, "intestacyScreen")
+        verify(screen.viewModel !== first)
+        compare(screen.viewModel.estateText, "")
+        compare(findChild(screen, "estateField").text, "")
+    }
+
+    // A merged s 132 taker: one block, a row per capacity, each with its own citation link; no
+    // notes, yet the audit line with the placeholder values.
+    function test_aMergedTakerWithoutNotes() {
+        const view = createTemporaryObject(resultsComponent, testCase, {
+                                               "view": {
+                                                   "kind": "computed",
+                                                   "distribution": distribution([mergedTaker()], [], "CPI n/a; RBA cash rate 0% \u2192 interest 0% (from 0)")
+                                               }
+                                           })
+        const computed = findChild(view, "computedDistribution")
+        verify(computed.visible)
+        compare(findChild(computed, "entitlements").count, 1)
+        compare(findChild(computed, "capacities").count, 2)
+        compare(findChild(computed, "entitlementLabel").text, "Issue + First cousin")
+        verify(!findChild(computed, "entitlementName").visible)
+        const link = findChild(computed, "capacityCitation")
+        compare(link.citation, "s 127")
+        verify(findChild(link, "citationBadge") !== null, "a label of the catalogue is a badge")
+        verify(!findChild(computed, "statutoryNotes").visible)
+        compare(findChild(computed, "auditLine").text, "CPI n/a; RBA cash rate 0% \u2192 interest 0% (from 0)")
+        verify(!findChild(view, "headline").visible)
+    }
+
+    function test_aPauseWithoutAProvisionalDistribution() {
+        const view = createTemporaryObject(resultsComponent, testCase, {
+                                               "view": {
+                                                   "kind": "paused",
+                                                   "headline": "Final distribution suspended",
+                                                   "summary": "s 133(4) \u2014 pending."
+                                               }
+                                           })
+        verify(findChild(view, "headline").visible)
+        compare(findChild(view, "headlineText").text, "Final distribution suspended")
+        verify(findChild(view, "reasonText").visible)
+        verify(!findChild(view, "provisional").visible)
+        verify(!findChild(view, "computedDistribution").visible)
+    }
+
+    function test_aPauseWithAProvisionalDistribution() {
+        const view = createTemporaryObject(resultsComponent, testCase, {
+                                               "view": {
+                                                   "kind": "paused",
+                                                   "headline": "Final distribution suspended",
+                                                   "summary": "s 133(4) \u2014 pending.",
+                                                   "provisional": distribution([mergedTaker()], [], "")
+                                               }
+                                           })
+        verify(findChild(view, "provisional").visible)
+        verify(!findChild(view, "computedDistribution").visible)
+    }
+
+    function test_aRefusalShowsItsReasonAndNoAmounts() {
+        const view = createTemporaryObject(resultsComponent, testCase, {
+                                               "view": {
+                                                   "kind": "refused",
+                                                   "headline": "Calculator out of scope",
+                                                   "summary": "Statutory legacy or interest data unavailable for this death date."
+                                               }
+                                           })
+        compare(findChild(view, "headlineText").text, "Calculator out of scope")
+        compare(findChild(view, "headlineText").color, Theme.error)
+        compare(findChild(view, "reasonText").text, "Statutory legacy or interest data unavailable for this death date.")
+        verify(!findChild(view, "computedDistribution").visible)
+        verify(!findChild(view, "provisional").visible)
+    }
+}
