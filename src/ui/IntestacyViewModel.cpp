@@ -206,6 +206,7 @@ void IntestacyViewModel::setOutcome(std::optional<DistributionResult> result, st
     }
     if (result != result_) {
         result_ = std::move(result);
+        pdfCache_.reset();
         emit resultChanged();
         emit resultViewChanged();
     }
@@ -223,6 +224,18 @@ void IntestacyViewModel::setPersonRegistry(PersonRegistry* registry) {
     if (registry) connect(registry, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
     emit personRegistryChanged();
     emit resultViewChanged();
+}
+
+QByteArray IntestacyViewModel::exportPdf() const {
+    if (!pdfCache_) {
+        try {
+            const auto bytes = renderPDF();
+            pdfCache_ = bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+        } catch (const DistributionPDFRenderer::RenderError&) {
+            pdfCache_ = QByteArray();
+        }
+    }
+    return *pdfCache_;
 }
 
 QStringList IntestacyViewModel::validationMessages() const {

@@ -63,6 +63,9 @@ class IntestacyViewModel : public QObject {
                    personRegistryChanged)
     // Whether renderPDF() has a document to give: the outcome is a computed distribution.
     Q_PROPERTY(bool canExport READ canExport NOTIFY resultChanged)
+    // The PDF of the computed distribution, rendered once per outcome; empty when there is none
+    // or it could not be drawn.
+    Q_PROPERTY(QByteArray exportPdf READ exportPdf NOTIFY resultChanged)
 
 public:
     using Clock = std::function<Instant()>;
@@ -132,6 +135,7 @@ public:
     PersonRegistry* personRegistry() const { return personRegistry_; }
     void setPersonRegistry(PersonRegistry* registry);
     bool canExport() const { return result_ && result_->computedDistribution(); }
+    QByteArray exportPdf() const;
 
     // Clears the outcome, then works it out again from the form: nothing for an estate text that
     // is not an amount above zero or without reference data; the validator's errors when there
@@ -189,6 +193,7 @@ private:
     Options options_;
     std::optional<IntestacyDataPack> dataPack_;
     QPointer<PersonRegistry> personRegistry_;
+    mutable std::optional<QByteArray> pdfCache_;
 };
 
 }  // namespace corvane::ui

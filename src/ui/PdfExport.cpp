@@ -28,20 +28,20 @@ QString fileSafe(QString name) {
 PdfExport::PdfExport(QObject* parent) : QObject(parent) {}
 PdfExport::~PdfExport() = default;
 
-QString PdfExport::defaultFileName(const QString& matterReference) {
+QString PdfExport::defaultFileName(const QString& matterReference, const QString& title) {
     qsizetype begin = 0;
     qsizetype end = matterReference.size();
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
     while (begin < end && blank(matterReference[begin])) ++begin;
     while (end > begin && blank(matterReference[end - 1])) --end;
-    if (begin == end) return QStringLiteral("Probate Quote");
-    return QStringLiteral("Probate Quote \u2014 ") + matterReference.mid(begin, end - begin);
+    if (begin == end) return title;
+    return title + QStringLiteral(" \u2014 ") + matterReference.mid(begin, end - begin);
 }
 
-QUrl PdfExport::suggestedFile(const QString& matterReference) {
+QUrl PdfExport::suggestedFile(const QString& matterReference, const QString& title) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    return QUrl::fromLocalFile(QDir(folder).filePath(fileSafe(defaultFileName(matterReference)) + ".pdf"));
+    return QUrl::fromLocalFile(QDir(folder).filePath(fileSafe(defaultFileName(matterReference, title)) + ".pdf"));
 }
 
 QString PdfExport::save(const QUrl& file, const QByteArray& pdf) {

@@ -25,13 +25,16 @@ public:
     explicit PdfExport(QObject* parent = nullptr);
     ~PdfExport() override;
 
-    // "Probate Quote — <reference>" with the reference's outer spaces and tabs trimmed, or
-    // "Probate Quote" when nothing is left. Without the extension.
-    Q_INVOKABLE static QString defaultFileName(const QString& matterReference);
+    // "<title> — <reference>" with the reference's outer spaces and tabs trimmed, or the title
+    // alone when nothing is left ("Probate Quote", "Intestacy Distribution"). Without the
+    // extension.
+    Q_INVOKABLE static QString defaultFileName(const QString& matterReference,
+                                               const QString& title = QStringLiteral("Probate Quote"));
 
     // Where the save dialog starts: the user's documents folder (else home) and the default name
     // with ".pdf". A "/" of the reference, which would name a folder, becomes a hyphen.
-    Q_INVOKABLE static QUrl suggestedFile(const QString& matterReference);
+    Q_INVOKABLE static QUrl suggestedFile(const QString& matterReference,
+                                          const QString& title = QStringLiteral("Probate Quote"));
 
     // Writes the PDF atomically to a local file. Returns the system's description of the failure,
     // or an empty text when the file was written.

@@ -35,6 +35,15 @@ private slots:
         QCOMPARE(PdfExport::defaultFileName(reference), name);
     }
 
+    void theIntestacyDistributionHasItsOwnTitle() {
+        QCOMPARE(PdfExport::defaultFileName(" \t", "Intestacy Distribution"), QString("Intestacy Distribution"));
+        QCOMPARE(PdfExport::defaultFileName(" Smith ", "Intestacy Distribution"),
+                 QString::fromUtf8("Intestacy Distribution — Smith"));
+        QVERIFY(PdfExport::suggestedFile("Smith", "Intestacy Distribution")
+                    .toLocalFile()
+                    .endsWith(QString::fromUtf8("/Intestacy Distribution — Smith.pdf")));
+    }
+
     void suggestedFileNeverNamesAnotherFolder() {
         const QUrl url = PdfExport::suggestedFile("Smith/Jones ");
         QVERIFY(url.isLocalFile());

@@ -9,7 +9,8 @@ Item {
 
     // Made once for the window; null when the fee tables cannot be loaded.
     readonly property QuoteViewModel quoteViewModel: AppSession.createQuoteViewModel(root)
-    readonly property alias exportAction: exportPdfAction
+    // The export of the tool shown: the quote, or the intestacy distribution.
+    readonly property Action exportAction: selectedTool === "intestacy" ? intestacyExport : exportPdfAction
     // Made the first time a PDF is exported (the dialogs are heavy, and start-up is not).
     readonly property var saveDialog: saveDialogLoader.item ? saveDialogLoader.item.dialog : null
     readonly property alias shell: shellLoader.item
@@ -40,11 +41,25 @@ Item {
         }
     }
 
-    // One shortcut for the menu item and the button (two would cancel each other out).
+    Action {
+        id: intestacyExport
+        readonly property IntestacyViewModel viewModel: root.shell !== null && root.selectedTool === "intestacy"
+                                                        ? root.shell.intestacyViewModel : null
+        text: qsTr("Export PDF…")
+        enabled: viewModel !== null && viewModel.canExport && !(root.saveDialog && root.saveDialog.visible)
+        onTriggered: {
+            root.exportDocument = viewModel.exportPdf
+            saveDialogLoader.active = true
+            root.saveDialog.selectedFile = pdfExport.suggestedFile(viewModel.matterReference, "Intestacy Distribution")
+            root.saveDialog.open()
+        }
+    }
+
+    // One shortcut for the menu item and the buttons (two would cancel each other out).
     Shortcut {
         sequence: "Ctrl+E"
-        enabled: exportPdfAction.enabled
-        onActivated: exportPdfAction.trigger()
+        enabled: root.exportAction.enabled
+        onActivated: root.exportAction.trigger()
     }
 
     UnavailableView {
@@ -60,6 +75,7 @@ Item {
             quoteViewModel: root.quoteViewModel
             selectedTool: root.selectedTool
             onSelectedToolChanged: root.selectedTool = selectedTool
+            intestacyExportAction: intestacyExport
             exportControls: ExportControls {
                 viewModel: root.quoteViewModel
                 exporter: pdfExport

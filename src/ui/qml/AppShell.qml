@@ -10,6 +10,11 @@ ColumnLayout {
 
     required property QuoteViewModel quoteViewModel
     property Component exportControls
+    // The intestacy tab's "Export PDF…" (the window's, so that Ctrl+E and the menu share it).
+    property Action intestacyExportAction
+    // The intestacy screen's view model while that tab is shown; null otherwise.
+    readonly property IntestacyViewModel intestacyViewModel: intestacyLoader.item ? intestacyLoader.item.viewModel
+                                                                                 : null
     // "probate", "intestacy" or "super"; only the tools listed in `tools` can be chosen.
     property string selectedTool: "probate"
     readonly property var tools: [{
@@ -71,7 +76,9 @@ ColumnLayout {
         Layout.fillHeight: true
         active: shell.selectedTool === "intestacy"
         visible: active
-        sourceComponent: IntestacyScreen {}
+        sourceComponent: IntestacyScreen {
+            exportAction: shell.intestacyExportAction
+        }
     }
 
     // Made afresh each time the tab is chosen and dropped when another is: the form starts empty.

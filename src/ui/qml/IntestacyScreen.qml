@@ -12,6 +12,8 @@ Flickable {
 
     // A view model owned by this screen; null only when the session cannot make one.
     property IntestacyViewModel viewModel: AppSession.createIntestacyViewModel(screen)
+    // "Export PDF…", offered while the outcome is a computed distribution.
+    property Action exportAction
     readonly property alias registry: registry
     readonly property alias form: form
     readonly property bool hasResult: viewModel !== null && viewModel.hasResult
@@ -136,6 +138,19 @@ Flickable {
                         color: Theme.tertiary
                     }
                 }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: screen.exportAction !== null && screen.viewModel !== null && screen.viewModel.canExport
+            Item {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "exportButton"
+                action: screen.exportAction
+                highlighted: true
             }
         }
 

@@ -120,6 +120,34 @@ TestCase {
         verify(!screen.viewModel.hasResult)
     }
 
+    // Ctrl+E and the button offer the save dialog for a computed distribution only, with the
+    // intestacy name; the document is the distribution's PDF.
+    function test_exportOfAComputedDistribution() {
+        tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
+        const root = createTemporaryObject(rootComponent, testCase)
+        root.selectedTool = "intestacy"
+        const screen = findChild(root, "intestacyScreen")
+        const vm = screen.viewModel
+        verify(!root.exportAction.enabled)
+        verify(!findChild(screen, "exportButton").visible)
+        vm.indigenousDistribution = 2  // order in force: refused, nothing to export
+        vm.estateText = "250000"
+        compare(vm.resultKind, "refused")
+        verify(!root.exportAction.enabled)
+        vm.indigenousDistribution = 0
+        compare(vm.resultKind, "computed")
+        verify(findChild(screen, "exportButton").visible)
+        vm.matterReference = " Estate of A. Citizen "
+        keySequence("Ctrl+E")
+        tryVerify(() => root.saveDialog.visible, 1000, "Ctrl+E on the intestacy tab")
+        verify(String(root.saveDialog.selectedFile).endsWith("/Intestacy Distribution — Estate of A. Citizen.pdf"),
+               String(root.saveDialog.selectedFile))
+        compare(root.exportDocument, vm.exportPdf)
+        verify(vm.exportPdf.byteLength > 1000)
+        root.saveDialog.reject()
+        tryVerify(() => !root.saveDialog.visible)
+    }
+
     // Coming back to the tab starts from an empty form with a new view model.
     function test_anotherVisitStartsAfresh() {
         const root = createTemporaryObject(rootComponent, testCase)
