@@ -97,19 +97,19 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
-                        Layout.alignment: Qt.AlignBaseline
+                        Layout.alignment: Qt.AlignVCenter
                         text: capacity.modelData.label + " ("
                         font.pixelSize: Theme.caption2
                         color: Theme.secondary
                     }
                     CitationLink {
                         objectName: "capacityCitation"
-                        Layout.alignment: Qt.AlignBaseline
+                        Layout.alignment: Qt.AlignVCenter
                         citation: capacity.modelData.cite.label
                         pixelSize: Theme.caption2
                     }
                     Label {
-                        Layout.alignment: Qt.AlignBaseline
+                        Layout.alignment: Qt.AlignVCenter
                         text: ")"
                         font.pixelSize: Theme.caption2
                         color: Theme.secondary
@@ -118,7 +118,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                     }
                     Label {
-                        Layout.alignment: Qt.AlignBaseline
+                        Layout.alignment: Qt.AlignVCenter
                         text: capacity.modelData.amount
                         font.pixelSize: Theme.caption2
                         font.family: Theme.monospaceDigitsFamily

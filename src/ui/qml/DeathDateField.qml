@@ -71,30 +71,42 @@ Button {
                     }
                 }
             }
-            DayOfWeekRow {
-                Layout.fillWidth: true
-                locale: grid.locale
-            }
-            MonthGrid {
+            // The weekday names and the days of the month, Monday first, each day a button.
+            Grid {
                 id: grid
-                Layout.fillWidth: true
-                month: calendar.month
-                year: calendar.year
-                locale: Qt.locale()
-                delegate: Label {
-                    required property var model
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: model.day
-                    opacity: model.month === grid.month ? 1 : 0.35
-                    font.weight: model.day === field.date.getDate() && model.month === field.date.getMonth()
-                                 && model.year === field.date.getFullYear() ? Font.Bold : Font.Normal
-                    color: model.day === field.date.getDate() && model.month === field.date.getMonth()
-                           && model.year === field.date.getFullYear() ? Theme.accent : Theme.primary
-                    // The day as a local date, whatever zone the grid's own dates are in.
-                    TapHandler {
-                        onTapped: {
-                            field.picked(new Date(model.year, model.month, model.day))
+                objectName: "monthGrid"
+                columns: 7
+                readonly property int firstColumn: (new Date(calendar.year, calendar.month, 1).getDay() + 6) % 7
+                readonly property int days: new Date(calendar.year, calendar.month + 1, 0).getDate()
+                Repeater {
+                    model: 7
+                    delegate: Label {
+                        required property int index
+                        width: 34
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Qt.locale().dayName((index + 1) % 7, Locale.ShortFormat)
+                        font.pixelSize: Theme.caption
+                        font.weight: Font.DemiBold
+                        color: Theme.secondary
+                    }
+                }
+                Repeater {
+                    model: grid.firstColumn + grid.days
+                    delegate: ToolButton {
+                        required property int index
+                        readonly property int day: index - grid.firstColumn + 1
+                        readonly property bool chosen: day === field.date.getDate() && calendar.month === field.date.getMonth()
+                                                       && calendar.year === field.date.getFullYear()
+                        objectName: "day"
+                        width: 34
+                        enabled: day >= 1
+                        opacity: day >= 1 ? 1 : 0
+                        text: day >= 1 ? String(day) : ""
+                        font.pixelSize: Theme.callout
+                        font.weight: chosen ? Font.Bold : Font.Normal
+                        palette.buttonText: chosen ? Theme.accent : Theme.primary
+                        onClicked: {
+                            field.picked(new Date(calendar.year, calendar.month, day))
                             calendar.close()
                         }
                     }

@@ -34,11 +34,11 @@ ColumnLayout {
         required property string citation
         spacing: 6
         SectionCaption {
-            Layout.alignment: Qt.AlignBaseline
+            Layout.alignment: Qt.AlignVCenter
             text: captionRow.caption
         }
         CitationLink {
-            Layout.alignment: Qt.AlignBaseline
+            Layout.alignment: Qt.AlignVCenter
             citation: captionRow.citation
         }
     }

@@ -26,6 +26,17 @@ TestCase {
         }
     }
 
+    function findChildren(item, name) {
+        let found = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === name)
+                found.push(child)
+            found = found.concat(findChildren(child, name))
+        }
+        return found
+    }
+
     function cite(label) {
         return IntestacyTexts.citation(label)
     }
@@ -146,6 +157,26 @@ TestCase {
         verify(vm.exportPdf.byteLength > 1000)
         root.saveDialog.reject()
         tryVerify(() => !root.saveDialog.visible)
+    }
+
+    // A day chosen in the calendar becomes the date of death, and the outcome follows it.
+    function test_choosingTheDateOfDeath() {
+        const screen = showIntestacy()
+        const vm = screen.viewModel
+        const field = findChild(screen, "deathDateField")
+        field.clicked()
+        const calendar = findChild(field, "deathDateCalendar")
+        tryCompare(calendar, "opened", true)
+        let day = null
+        for (const item of findChildren(calendar.contentItem, "day")) {
+            if (item.text === "15")
+                day = item
+        }
+        verify(day !== null)
+        mouseClick(day)
+        tryCompare(calendar, "opened", false)
+        compare(vm.deathDay.getDate(), 15)
+        compare(vm.deathDay.getMonth(), 8)  // September, the month of the session's clock
     }
 
     // Coming back to the tab starts from an empty form with a new view model.
