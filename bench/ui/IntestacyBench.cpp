@@ -1,0 +1,86 @@
+// The intestacy tool's work on every edit: recompute() of a large family (validation, the
+// engine with its statutory legacy and interest, the s 132 merge) and the outcome as the results
+// view reads it. It must stay below 2 ms, so that the form never lags.
+//
+// The family has 50 people: a spouse, three children of another relationship and three shared
+// children, two predeceased children with eight grandchildren each (one of them predeceased with
+// great-grandchildren), and siblings, parents and grandparents the spouse keeps out.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <vector>
+
+#include "data/DataBundle.hpp"
+#include "domain/Instant.hpp"
+#include "ui/IntestacyViewModel.hpp"
+
+namespace {
+
+using namespace corvane;
+using corvane::ui::IntestacyViewModel;
+
+IntestacyViewModel::Options options() {
+    IntestacyViewModel::Options o;
+    o.bundle = DataBundle(std::filesystem::path(CORVANE_BUNDLE_DIR));
+    o.clock = [] { return instantFromUTCDate(2025, 9, 1); };
+    o.refresh = false;
+    return o;
+}
+
+void enterFiftyPeople(IntestacyViewModel& vm) {
+    const PersonID spouse = PersonID::generate();
+    vm.setSpouses({SpouseEntry{spouse, SpouseKind::married, std::nullopt, TakerStatus::qualifying}});
+    const auto alive = [](OtherParentRef parent) { return IssueLine::alive(PersonID::generate(), parent); };
+    std::vector<IssueLine> issue;
+    for (int i = 0; i < 3; ++i) issue.push_back(alive(OtherParentRef::other()));
+    for (int i = 0; i < 3; ++i) issue.push_back(alive(OtherParentRef::survivingSpouse(spouse)));
+    for (int line = 0; line < 2; ++line) {
+        std::vector<IssueLine> grandchildren;
+        for (int i = 0; i < 7; ++i) grandchildren.push_back(alive(OtherParentRef::other()));
+        std::vector<IssueLine> greatGrandchildren;
+        for (int i = 0; i < 4; ++i) greatGrandchildren.push_back(alive(OtherParentRef::other()));
+        grandchildren.push_back(
+            IssueLine::predeceased(PersonID::generate(), OtherParentRef::other(), std::move(greatGrandchildren)));
+        issue.push_back(
+            IssueLine::predeceased(PersonID::generate(), OtherParentRef::other(), std::move(grandchildren)));
+    }
+    vm.setIssue(std::move(issue));  // 31 people
+    std::vector<IssueLine> siblings;
+    for (int i = 0; i < 12; ++i) siblings.push_back(alive(OtherParentRef::other()));
+    vm.setSiblings(std::move(siblings));  // 43
+    const auto person = [](const char* name) {
+        return ParentSurvival{Person{PersonID::generate(), name, std::nullopt}, TakerStatus::qualifying};
+    };
+    vm.setParents({person("Mother"), person("Father")});  // 45
+    vm.setGrandparents({person("Paternal grandfather"), person("Paternal grandmother"), person("Maternal grandfather"),
+                        person("Maternal grandmother")});  // 49
+    vm.setDeathDate(instantFromUTCDate(2023, 6, 15));
+    vm.setEstateText(QStringLiteral("1,850,000"));
+}
+
+void recomputeOfAFiftyPersonFamily(benchmark::State& state) {
+    IntestacyViewModel vm(IntestacyEngine{}, SurvivorsValidator{}, options());
+    enterFiftyPeople(vm);
+    if (!vm.result() || !vm.result()->computedDistribution()) {
+        state.SkipWithError("no distribution");
+        return;
+    }
+    for (auto _ : state) {
+        vm.recompute();
+        benchmark::DoNotOptimize(vm.resultView());
+    }
+}
+BENCHMARK(recomputeOfAFiftyPersonFamily)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
