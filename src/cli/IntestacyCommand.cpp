@@ -47,10 +47,11 @@ void printSpouseShare(std::ostream& out, const SpouseShareBreakdown& b, const Ti
 void printDistribution(std::ostream& out, const Distribution& d, Instant asOf,
                        const std::optional<SpouseShareBreakdown>& spouseShare) {
     const TimeZone& zone = TimeZone::sydney();
-    bool spouseShareShown = false;
+    const std::optional<std::size_t> spouseShareAt = spouseShare ? spouseShareHolder(d) : std::nullopt;
     printLine(out, lineItem("Date of death", zone.longDate(d.deathDate)));
     printLine(out, lineItem(DistributionTexts::netEstateCaption, d.netIntestateEstate.formattedAUD()));
-    for (const auto& e : d.entitlements) {
+    for (std::size_t i = 0; i < d.entitlements.size(); ++i) {
+        const Entitlement& e = d.entitlements[i];
         printLine(out, "");
         std::string heading = e.displayLabel;
         if (e.person.displayName != e.displayLabel && !e.person.displayName.empty()) {
@@ -60,10 +61,7 @@ void printDistribution(std::ostream& out, const Distribution& d, Instant asOf,
         for (const auto& c : e.capacities) {
             printLine(out, lineItem("  " + c.label + " (" + c.sectionCite + ")", c.amount.formattedAUD()));
         }
-        if (spouseShare && !spouseShareShown && e.displayLabel.starts_with(BranchEvaluators::spouseLabel)) {
-            printSpouseShare(out, *spouseShare, zone);
-            spouseShareShown = true;
-        }
+        if (spouseShareAt == i) printSpouseShare(out, *spouseShare, zone);
         if (e.person.id != BranchEvaluators::stateOfNSWPersonID())
             printLine(out, "  person " + e.person.id.raw.toString());
     }

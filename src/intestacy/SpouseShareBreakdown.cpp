@@ -36,4 +36,11 @@ std::optional<SpouseShareBreakdown> explainSpouseShare(const Survivors& survivor
     return shareIn(suspended, data, asOf, calendar);
 }
 
+std::optional<std::size_t> spouseShareHolder(const Distribution& distribution) {
+    for (std::size_t i = 0; i < distribution.entitlements.size(); ++i) {
+        if (distribution.entitlements[i].displayLabel.starts_with(BranchEvaluators::spouseLabel)) return i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "domain/Calendar.hpp"
+#include "domain/Distribution.hpp"
 #include "domain/Instant.hpp"
 #include "domain/Money.hpp"
 #include "domain/Survivors.hpp"
@@ -54,5 +55,9 @@ struct SpouseShareBreakdown {
 // distribution is refused, or there is no legacy data for the death). Never throws.
 std::optional<SpouseShareBreakdown> explainSpouseShare(const Survivors& survivors, const IntestacyDataPack& data,
                                                        Instant asOf, const TimeZone& calendar);
+
+// The entitlement the breakdown belongs under, as a position in `distribution.entitlements`: the
+// first spouse's (or the spouses' first, for a pool). None when no entitlement is a spouse's.
+std::optional<std::size_t> spouseShareHolder(const Distribution& distribution);
 
 }  // namespace corvane
