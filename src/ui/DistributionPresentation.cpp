@@ -1,6 +1,9 @@
 #include "ui/DistributionPresentation.hpp"
 
+#include <QStringList>
+
 #include "citations/StatuteCitations.hpp"
+#include "domain/Calendar.hpp"
 #include "intestacy/DistributionTexts.hpp"
 #include "ui/PersonRegistry.hpp"
 
@@ -29,9 +32,27 @@ QVariantMap citation(std::string_view label) {
     return cite;
 }
 
-QVariantMap distribution(const Distribution& d, const PersonRegistry* registry) {
+namespace {
+
+QVariantMap spouseShareView(const SpouseShareBreakdown& breakdown) {
+    QVariantList lines;
+    for (const auto& line : DistributionTexts::spouseShareLines(breakdown, TimeZone::sydney())) {
+        lines.append(QVariantMap{{QStringLiteral("label"), q(line.label)},
+                                 {QStringLiteral("amount"), q(line.amount.formattedAUD())},
+                                 {QStringLiteral("detail"), q(line.detail)}});
+    }
+    return QVariantMap{{QStringLiteral("caption"), q(DistributionTexts::spouseShareCaption(breakdown))},
+                       {QStringLiteral("lines"), lines}};
+}
+
+}  // namespace
+
+QVariantMap distribution(const Distribution& d, const PersonRegistry* registry,
+                         const std::optional<SpouseShareBreakdown>& spouseShare) {
+    const std::optional<std::size_t> spouseShareAt = spouseShare ? spouseShareHolder(d) : std::nullopt;
     QVariantList entitlements;
-    for (const auto& e : d.entitlements) {
+    for (std::size_t i = 0; i < d.entitlements.size(); ++i) {
+        const Entitlement& e = d.entitlements[i];
         QVariantList capacities;
         for (const auto& c : e.capacities) {
             capacities.append(QVariantMap{{QStringLiteral("label"), q(c.label)},
@@ -40,10 +61,12 @@ QVariantMap distribution(const Distribution& d, const PersonRegistry* registry) 
         }
         // The engine's label stays as it is; the registered name goes beside it.
         const QString name = registry ? registry->nameOf(e.person.id).trimmed() : QString();
-        entitlements.append(QVariantMap{{QStringLiteral("label"), q(e.displayLabel)},
-                                        {QStringLiteral("name"), name},
-                                        {QStringLiteral("amount"), q(e.amount.formattedAUD())},
-                                        {QStringLiteral("capacities"), capacities}});
+        QVariantMap entitlement{{QStringLiteral("label"), q(e.displayLabel)},
+                                {QStringLiteral("name"), name},
+                                {QStringLiteral("amount"), q(e.amount.formattedAUD())},
+                                {QStringLiteral("capacities"), capacities}};
+        if (spouseShareAt == i) entitlement[QStringLiteral("spouseShare")] = spouseShareView(*spouseShare);
+        entitlements.append(entitlement);
     }
     QVariantList notes;
     for (const auto& note : d.infoNotes) {
@@ -56,22 +79,27 @@ QVariantMap distribution(const Distribution& d, const PersonRegistry* registry) 
                        {QStringLiteral("audit"), q(DistributionTexts::auditLine(d.scheduleRefs))}};
 }
 
-QVariantMap result(const DistributionResult& r, const PersonRegistry* registry) {
+QVariantMap result(const DistributionResult& r, const PersonRegistry* registry,
+                   const std::optional<SpouseShareBreakdown>& spouseShare, const std::vector<std::string>& warnings) {
+    QStringList warningTexts;
+    for (const auto& warning : warnings) warningTexts << q(warning);
+    QVariantMap view{{QStringLiteral("warnings"), warningTexts}};
     if (const Distribution* d = r.computedDistribution()) {
-        return QVariantMap{{QStringLiteral("kind"), QStringLiteral("computed")},
-                           {QStringLiteral("distribution"), distribution(*d, registry)}};
+        view[QStringLiteral("kind")] = QStringLiteral("computed");
+        view[QStringLiteral("distribution")] = distribution(*d, registry, spouseShare);
+    } else if (const auto* paused = r.pausedCase()) {
+        view[QStringLiteral("kind")] = QStringLiteral("paused");
+        view[QStringLiteral("headline")] = q(DistributionTexts::pausedHeadline);
+        view[QStringLiteral("summary")] = q(DistributionTexts::pausedText);
+        if (paused->provisional) {
+            view[QStringLiteral("provisional")] = distribution(*paused->provisional, registry, spouseShare);
+        }
+    } else {
+        view[QStringLiteral("kind")] = QStringLiteral("refused");
+        view[QStringLiteral("headline")] = q(DistributionTexts::refusedHeadline);
+        view[QStringLiteral("summary")] = q(DistributionTexts::refusalSummary(r.refusedCase()->reason));
     }
-    if (const auto* paused = r.pausedCase()) {
-        QVariantMap view{{QStringLiteral("kind"), QStringLiteral("paused")},
-                         {QStringLiteral("headline"), q(DistributionTexts::pausedHeadline)},
-                         {QStringLiteral("summary"), q(DistributionTexts::pausedText)}};
-        if (paused->provisional) view[QStringLiteral("provisional")] = distribution(*paused->provisional, registry);
-        return view;
-    }
-    const auto* refused = r.refusedCase();
-    return QVariantMap{{QStringLiteral("kind"), QStringLiteral("refused")},
-                       {QStringLiteral("headline"), q(DistributionTexts::refusedHeadline)},
-                       {QStringLiteral("summary"), q(DistributionTexts::refusalSummary(refused->reason))}};
+    return view;
 }
 
 }  // namespace DistributionPresentation

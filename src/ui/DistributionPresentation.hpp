@@ -6,10 +6,14 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "domain/Distribution.hpp"
 #include "intestacy/DistributionResult.hpp"
+#include "intestacy/SpouseShareBreakdown.hpp"
 
 namespace corvane::ui {
 
@@ -19,17 +23,25 @@ class PersonRegistry;
 // plain QML values, so the view only lays them out. The wording comes from DistributionTexts.
 //
 //   result:       {kind: "computed" | "paused" | "refused", headline, summary,
-//                  distribution (computed), provisional (paused, when there is one)}
-//   distribution: {netEstate, entitlements: [{label, name, amount, capacities}], notes, audit}
+//                  distribution (computed), provisional (paused, when there is one),
+//                  warnings: [text]}
+//   distribution: {netEstate, entitlements: [{label, name, amount, capacities,
+//                  spouseShare (the spouse's entry, when a breakdown is given)}], notes, audit}
 //   capacity:     {label, amount, cite}       note: {cite, text}
+//   spouseShare:  {caption, lines: [{label, amount, detail}]}
 //   cite:         {label, headnote, summary, url}; headnote, summary and url are empty for a
 //                 label the citation catalogue does not hold
 namespace DistributionPresentation {
 
 QVariantMap citation(std::string_view label);
 // `registry` names the takers it knows (by id); null for none.
-QVariantMap distribution(const Distribution& distribution, const PersonRegistry* registry);
-QVariantMap result(const DistributionResult& result, const PersonRegistry* registry);
+// `spouseShare` is the working of the spouse's share (explainSpouseShare), shown under the
+// spouse's entry; `warnings` what the figures do not show (distributionWarnings).
+QVariantMap distribution(const Distribution& distribution, const PersonRegistry* registry,
+                         const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt);
+QVariantMap result(const DistributionResult& result, const PersonRegistry* registry,
+                   const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt,
+                   const std::vector<std::string>& warnings = {});
 
 }  // namespace DistributionPresentation
 

@@ -7,7 +7,9 @@
 
 #include "data/DataCachePaths.hpp"
 #include "data/refresh/DataRefreshService.hpp"
+#include "domain/Calendar.hpp"
 #include "domain/Decimal.hpp"
+#include "intestacy/DistributionWarnings.hpp"
 #include "intestacy/SeriesDownloadChecks.hpp"
 #include "ui/BackgroundRefresh.hpp"
 #include "ui/DistributionPresentation.hpp"
@@ -167,16 +169,16 @@ void IntestacyViewModel::setPersonalEffects(PersonalEffectsValuation effects) {
 
 void IntestacyViewModel::recompute() {
     // The new outcome is worked out first and published once.
-    const auto finish = [this](std::optional<DistributionResult> result, std::vector<ValidationError> errors) {
-        setOutcome(std::move(result), std::move(errors));
+    const auto finish = [this](Outcome outcome) {
+        setOutcome(std::move(outcome));
         emit recomputed();
     };
 
     QString plain = estateText_;
     plain.remove(u',');
     const auto amount = Decimal::parse(plain.toStdString());
-    if (!amount || amount->signum() <= 0) return finish(std::nullopt, {});
-    if (!dataPack_) return finish(std::nullopt, {});
+    if (!amount || amount->signum() <= 0) return finish({});
+    if (!dataPack_) return finish({});
 
     Survivors survivors;
     survivors.deathDate = deathDate_;
@@ -195,26 +197,35 @@ void IntestacyViewModel::recompute() {
 
     const Instant now = options_.clock();
     auto errors = validator_.validate(survivors, now);
-    if (!errors.empty()) return finish(std::nullopt, std::move(errors));
-    finish(engine_.distribute(survivors, *dataPack_, now, now), {});
+    if (!errors.empty()) return finish({std::nullopt, std::move(errors), std::nullopt, {}});
+    Outcome outcome;
+    outcome.result = engine_.distribute(survivors, *dataPack_, now, now);
+    outcome.spouseShare = explainSpouseShare(survivors, *dataPack_, now, TimeZone::sydney());
+    outcome.warnings = distributionWarnings(survivors, *outcome.result, dataPack_->cpiStore, now);
+    finish(std::move(outcome));
 }
 
-void IntestacyViewModel::setOutcome(std::optional<DistributionResult> result, std::vector<ValidationError> errors) {
-    if (errors != validationErrors_) {
-        validationErrors_ = std::move(errors);
+void IntestacyViewModel::setOutcome(Outcome outcome) {
+    if (outcome.errors != validationErrors_) {
+        validationErrors_ = std::move(outcome.errors);
         emit validationErrorsChanged();
     }
-    if (result != result_) {
-        result_ = std::move(result);
-        pdfCache_.reset();
-        emit resultChanged();
+    if (outcome.result != result_ || outcome.spouseShare != spouseShare_ || outcome.warnings != warnings_) {
+        const bool resultDiffers = outcome.result != result_;
+        result_ = std::move(outcome.result);
+        spouseShare_ = std::move(outcome.spouseShare);
+        warnings_ = std::move(outcome.warnings);
+        if (resultDiffers) {
+            pdfCache_.reset();
+            emit resultChanged();
+        }
         emit resultViewChanged();
     }
 }
 
 QVariantMap IntestacyViewModel::resultView() const {
     if (!result_) return {};
-    return DistributionPresentation::result(*result_, personRegistry_.data());
+    return DistributionPresentation::result(*result_, personRegistry_.data(), spouseShare_, warnings_);
 }
 
 void IntestacyViewModel::setPersonRegistry(PersonRegistry* registry) {

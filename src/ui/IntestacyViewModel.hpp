@@ -20,6 +20,7 @@
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
 #include "intestacy/IntestacyEngine.hpp"
+#include "intestacy/SpouseShareBreakdown.hpp"
 #include "intestacy/SurvivorsValidator.hpp"
 #include "intestacy/ValidationError.hpp"
 #include "pdf/DistributionPDFRenderer.hpp"
@@ -56,8 +57,9 @@ class IntestacyViewModel : public QObject {
     // "computed", "paused", "refused", or empty without a result.
     Q_PROPERTY(QString resultKind READ resultKind NOTIFY resultChanged)
     Q_PROPERTY(bool dataPackLoaded READ dataPackLoaded NOTIFY dataPackChanged)
-    // The outcome as the results view shows it (DistributionPresentation); empty without one.
-    // Takers named in `personRegistry` are shown with their names.
+    // The outcome as the results view shows it (DistributionPresentation), with the working of
+    // the spouse's share and the warnings a practitioner needs; empty without one. Takers named
+    // in `personRegistry` are shown with their names.
     Q_PROPERTY(QVariantMap resultView READ resultView NOTIFY resultViewChanged)
     Q_PROPERTY(corvane::ui::PersonRegistry* personRegistry READ personRegistry WRITE setPersonRegistry NOTIFY
                    personRegistryChanged)
@@ -125,6 +127,9 @@ public:
     void setPersonalEffects(PersonalEffectsValuation effects);
 
     const std::optional<DistributionResult>& result() const { return result_; }
+    // What the last result's figures do not show (an early death, a stale index…), one text each.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+    const std::optional<SpouseShareBreakdown>& spouseShare() const { return spouseShare_; }
     const std::vector<ValidationError>& validationErrors() const { return validationErrors_; }
     QStringList validationMessages() const;
     bool hasResult() const { return result_.has_value(); }
@@ -168,7 +173,13 @@ private:
     void loadDataPack();
     void startRefresh();
     void afterRefresh();
-    void setOutcome(std::optional<DistributionResult> result, std::vector<ValidationError> errors);
+    struct Outcome {
+        std::optional<DistributionResult> result;
+        std::vector<ValidationError> errors;
+        std::optional<SpouseShareBreakdown> spouseShare;
+        std::vector<std::string> warnings;
+    };
+    void setOutcome(Outcome outcome);
 
     QString estateText_;
     QString matterReference_;
@@ -186,6 +197,9 @@ private:
     bool multipleSpousePreconditionsMet_ = false;
     std::optional<DistributionResult> result_;
     std::vector<ValidationError> validationErrors_;
+    // Shown with the result: the working of the spouse's share and what the figures do not show.
+    std::optional<SpouseShareBreakdown> spouseShare_;
+    std::vector<std::string> warnings_;
 
     IntestacyEngine engine_;
     SurvivorsValidator validator_;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "calculator/QuoteWarnings.hpp"
 #include "domain/Decimal.hpp"
 
 namespace corvane::ui {
@@ -133,6 +134,13 @@ QString QuoteViewModel::filingFee() const {
 }
 QString QuoteViewModel::total() const {
     return quote_ ? toQString(quote_->total.formattedAUD()) : QString();
+}
+QStringList QuoteViewModel::warnings() const {
+    QStringList texts;
+    if (quote_) {
+        for (const auto& warning : quoteWarnings(*quote_)) texts << toQString(warning);
+    }
+    return texts;
 }
 QString QuoteViewModel::professionalSourceCitation() const {
     return quote_ ? toQString(quote_->citations.professionalSchedule.sourceCitation) : QString();

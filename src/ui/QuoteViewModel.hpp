@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,9 @@ class QuoteViewModel : public QObject {
     Q_PROPERTY(QString professionalSourceUrl READ professionalSourceUrl NOTIFY quoteChanged)
     Q_PROPERTY(QString filingSourceCitation READ filingSourceCitation NOTIFY quoteChanged)
     Q_PROPERTY(QString filingSourceUrl READ filingSourceUrl NOTIFY quoteChanged)
+    // What the quote's figures do not show (a filing fee that may have been revised), one text
+    // per warning; empty without a quote or with nothing to say.
+    Q_PROPERTY(QStringList warnings READ warnings NOTIFY quoteChanged)
 
     // The PDF of the current quote, rendered afresh for every new quote; empty when there is no
     // quote or it could not be rendered (the screen then offers no export).
@@ -98,6 +102,7 @@ public:
     QString professionalFeeGST() const;
     QString filingFee() const;
     QString total() const;
+    QStringList warnings() const;
     QString professionalSourceCitation() const;
     QString professionalSourceUrl() const;
     QString filingSourceCitation() const;

@@ -216,6 +216,47 @@ private slots:
         QVERIFY(vm.validationMessages().isEmpty());
     }
 
+    // The results view gets the working of the spouse's share under the spouse's entry, ending
+    // with the share itself, and the warnings the figures do not show: a death before Chapter 4
+    // commenced is computed but flagged; a recent death is not.
+    void theSpouseShareWorkingAndTheWarningsGoWithTheResult() {
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
+        enterSpouseAndChildOfAnother(vm);  // died 15 March 2006
+        QVariantMap view = vm.resultView();
+        QStringList warnings = view.value("warnings").toStringList();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.front().contains("before 1 March 2010"));
+
+        const auto spouseEntry = [](const QVariantMap& result) {
+            for (const QVariant& e : result.value("distribution").toMap().value("entitlements").toList()) {
+                if (e.toMap().value("label").toString() == "Surviving spouse") return e.toMap();
+            }
+            return QVariantMap();
+        };
+        const auto checkWorking = [&](const QVariantMap& result) {
+            const QVariantMap spouse = spouseEntry(result);
+            const QVariantMap share = spouse.value("spouseShare").toMap();
+            QVERIFY(!share.value("caption").toString().isEmpty());
+            const QVariantList lines = share.value("lines").toList();
+            QVERIFY(lines.size() >= 3);
+            QCOMPARE(lines.back().toMap().value("amount").toString(), spouse.value("amount").toString());
+            // The child's entry has no working.
+            for (const QVariant& e : result.value("distribution").toMap().value("entitlements").toList()) {
+                if (e.toMap().value("label").toString() != "Surviving spouse")
+                    QVERIFY(!e.toMap().contains("spouseShare"));
+            }
+        };
+        checkWorking(view);
+
+        QSignalSpy viewChanged(&vm, &IntestacyViewModel::resultViewChanged);
+        vm.setDeathDate(instantFromUTCDate(2024, 6, 15));
+        vm.recompute();
+        QCOMPARE(viewChanged.count(), 1);
+        view = vm.resultView();
+        QVERIFY(view.value("warnings").toStringList().isEmpty());
+        checkWorking(view);
+    }
+
     void pdfOnlyForAComputedDistribution() {
         IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
         QVERIFY(!vm.renderPDF());

@@ -194,6 +194,25 @@ private slots:
         QCOMPARE(early->validationError(), QString());
     }
 
+    // The shipped filing fee took effect on 1 July 2025; from 1 July 2026 the Court may have
+    // revised it, and the quote says so beside its figures.
+    void aFilingFeeThatMayHaveBeenRevisedIsAWarning() {
+        auto before = makeViewModel(std::nullopt, instantFromUTCDate(2026, 6, 29));
+        QVERIFY(before->warnings().isEmpty());
+        before->setEstateValueText("850000");
+        QVERIFY(before->hasQuote());
+        QVERIFY(before->warnings().isEmpty());
+
+        auto after = makeViewModel(std::nullopt, instantFromUTCDate(2026, 8, 1));
+        after->setEstateValueText("850000");
+        const QStringList warnings = after->warnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.front().contains("in force from 1 July 2025"));
+        QVERIFY(warnings.front().contains("check the current fee before relying on it"));
+        after->setEstateValueText("");
+        QVERIFY(after->warnings().isEmpty());
+    }
+
     void notifiesOnlyRealChanges() {
         auto vm = makeViewModel();
         QSignalSpy text(vm.get(), &QuoteViewModel::estateValueTextChanged);

@@ -126,6 +126,61 @@ ColumnLayout {
                     }
                 }
             }
+            // The spouse's share part by part: the effects, the legacy with its indexation and
+            // interest, and the half of the residue.
+            ColumnLayout {
+                objectName: "spouseShare"
+                readonly property var share: block.modelData.spouseShare
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                Layout.leftMargin: 12
+                visible: share !== undefined
+                spacing: 3
+                Label {
+                    objectName: "spouseShareCaption"
+                    text: parent.share !== undefined ? parent.share.caption : ""
+                    font.pixelSize: Theme.caption
+                    font.weight: Font.Medium
+                    color: Theme.secondary
+                }
+                Repeater {
+                    model: parent.share !== undefined ? parent.share.lines : []
+                    delegate: ColumnLayout {
+                        id: shareLine
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 0
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Label {
+                                objectName: "spouseShareLabel"
+                                Layout.fillWidth: true
+                                text: shareLine.modelData.label
+                                wrapMode: Text.Wrap
+                                font.pixelSize: Theme.caption2
+                                color: Theme.secondary
+                            }
+                            Label {
+                                objectName: "spouseShareAmount"
+                                Layout.alignment: Qt.AlignTop
+                                text: shareLine.modelData.amount
+                                font.pixelSize: Theme.caption2
+                                font.family: Theme.monospaceDigitsFamily
+                                color: Theme.secondary
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 10
+                            visible: shareLine.modelData.detail.length > 0
+                            text: shareLine.modelData.detail
+                            wrapMode: Text.Wrap
+                            font.pixelSize: Theme.caption2
+                            color: Theme.tertiary
+                        }
+                    }
+                }
+            }
         }
     }
 

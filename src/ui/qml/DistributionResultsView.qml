@@ -14,6 +14,12 @@ ColumnLayout {
 
     spacing: 12
 
+    WarningNotice {
+        objectName: "distributionWarnings"
+        Layout.fillWidth: true
+        messages: results.view && results.view.warnings ? results.view.warnings : []
+    }
+
     ComputedDistributionView {
         objectName: "computedDistribution"
         Layout.fillWidth: true

@@ -11,6 +11,12 @@ ColumnLayout {
 
     spacing: 14
 
+    WarningNotice {
+        objectName: "quoteWarnings"
+        Layout.fillWidth: true
+        messages: results.viewModel.warnings
+    }
+
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: 0.5

@@ -217,6 +217,54 @@ TestCase {
         verify(!findChild(view, "headline").visible)
     }
 
+    // The warnings above the figures, and the working of the spouse's share under the spouse's
+    // entry only.
+    function test_warningsAndTheSpouseWorkingBesideTheResult() {
+        const spouse = {
+            "label": "Surviving spouse",
+            "name": "",
+            "amount": "$700,000.00",
+            "capacities": [],
+            "spouseShare": {
+                "caption": "How the spouse's share is made up",
+                "lines": [{
+                        "label": "Statutory legacy",
+                        "amount": "$500,000.00",
+                        "detail": "$350,000.00 indexed by CPI 2023-Q1 (132.6)"
+                    }, {
+                        "label": "Spouse's share",
+                        "amount": "$700,000.00",
+                        "detail": ""
+                    }]
+            }
+        }
+        const view = createTemporaryObject(resultsComponent, testCase, {
+                                               "view": {
+                                                   "kind": "computed",
+                                                   "warnings": ["First warning.", "Second warning."],
+                                                   "distribution": distribution([spouse, mergedTaker()], [], "audit")
+                                               }
+                                           })
+        const notice = findChild(view, "distributionWarnings")
+        verify(notice.visible)
+        const texts = findChildren(notice, "warningText")
+        compare(texts.length, 2)
+        compare(texts[0].text, "First warning.")
+        const shares = findChildren(view, "spouseShare")
+        compare(shares.length, 2)
+        verify(shares[0].visible, "under the spouse")
+        verify(!shares[1].visible, "not under the other taker")
+        compare(findChild(shares[0], "spouseShareCaption").text, "How the spouse's share is made up")
+        compare(findChildren(shares[0], "spouseShareAmount").map(a => a.text), ["$500,000.00", "$700,000.00"])
+
+        view.view = {
+            "kind": "computed",
+            "warnings": [],
+            "distribution": distribution([mergedTaker()], [], "audit")
+        }
+        verify(!notice.visible)
+    }
+
     function test_aPauseWithoutAProvisionalDistribution() {
         const view = createTemporaryObject(resultsComponent, testCase, {
                                                "view": {

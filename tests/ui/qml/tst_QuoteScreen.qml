@@ -88,6 +88,26 @@ TestCase {
         tryVerify(() => !row.visible, 2000, "the GST row goes with GST off")
     }
 
+    // From 1 July 2026 the shipped filing fee may have been revised: the quote says so beside
+    // its figures; before then there is no notice.
+    function test_aFilingFeeWarningBesideTheQuote() {
+        const usual = AppSession.fixedNow
+        AppSession.fixedNow = "2026-08-01T00:00:00Z"
+        const later = makeRoot()
+        typeText("850000")
+        const notice = findChild(later, "quoteWarnings")
+        tryCompare(notice, "visible", true)
+        const text = findChild(notice, "warningText")
+        verify(text.text.indexOf("in force from 1 July 2025") >= 0, text.text)
+        AppSession.fixedNow = usual
+        later.destroy()
+
+        const today = makeRoot()
+        typeText("850000")
+        verify(today.quoteViewModel.hasQuote)
+        verify(!findChild(today, "quoteWarnings").visible)
+    }
+
     function test_badgeOpensAndClosesItsCard() {
         const root = makeRoot()
         typeText("850000")
