@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // A section label the user can open: dotted underline, the accent colour under the pointer, the
-// headnote as its tooltip, and a click that opens (or closes) the citation's card below it.
+// headnote as its tooltip, and a click that opens (or closes) the citation's card below it. It
+// takes part in the Tab chain: Space or Enter opens (or closes) the card, Escape closes it.
 Item {
     id: badge
 
@@ -19,16 +20,42 @@ Item {
     implicitHeight: text.implicitHeight + 2
     baselineOffset: text.baselineOffset
 
+    activeFocusOnTab: true
+    Keys.onSpacePressed: toggleFromKeyboard()
+    Keys.onReturnPressed: toggleFromKeyboard()
+    Keys.onEnterPressed: toggleFromKeyboard()
+
+    // A card opened from the keyboard (or an assistive tool) gives the focus back to the badge as
+    // it closes.
+    function toggleFromKeyboard() {
+        card.returnsFocus = !card.opened
+        card.toggle()
+    }
+
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.description: headnote
-    Accessible.onPressAction: card.toggle()
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
+    Accessible.onPressAction: toggleFromKeyboard()
+
+    // The focus ring while the badge has the keyboard focus.
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: 3
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
+        visible: badge.activeFocus
+    }
 
     Text {
         id: text
         text: badge.label
         font.pixelSize: badge.pixelSize
-        color: badge.hovered ? Theme.accent : Theme.secondary
+        color: badge.hovered || badge.activeFocus ? Theme.accent : Theme.secondary
     }
 
     // The dotted underline.
@@ -62,6 +89,13 @@ Item {
     Popup {
         id: card
         objectName: "citationCard"
+
+        property bool returnsFocus: false
+        onClosed: {
+            if (returnsFocus)
+                badge.forceActiveFocus()
+            returnsFocus = false
+        }
 
         function toggle() {
             if (opened)

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import CorvaneUI
 
-// The date of death: the day, abbreviated month and year on a rounded background; a click opens
-// a month calendar to choose another day.
+// The date of death: the day, abbreviated month and year on a rounded background; a click (or
+// Space) opens a month calendar to choose another day, with the keyboard on the day chosen: Tab
+// moves through the days, Space picks one, Escape closes the calendar.
 Button {
     id: field
 
@@ -22,6 +23,8 @@ Button {
         objectName: "deathDateCalendar"
         y: field.height + 4
         padding: 10
+        focus: true
+        onClosed: field.forceActiveFocus()
         property int month: field.date.getMonth()
         property int year: field.date.getFullYear()
         onAboutToShow: {
@@ -99,6 +102,9 @@ Button {
                                                        && calendar.year === field.date.getFullYear()
                         objectName: "day"
                         width: 34
+                        focus: chosen
+                        Accessible.name: day >= 1 ? new Date(calendar.year, calendar.month, day).toLocaleDateString(
+                                                        Qt.locale(), "d MMMM yyyy") : ""
                         enabled: day >= 1
                         opacity: day >= 1 ? 1 : 0
                         text: day >= 1 ? String(day) : ""

@@ -24,6 +24,10 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
+    FocusFollower {
+        flickable: screen
+    }
+
     PersonRegistry {
         id: registry
     }

@@ -20,6 +20,10 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
+    FocusFollower {
+        flickable: screen
+    }
+
     ColumnLayout {
         id: page
         x: Theme.pageMargin

@@ -22,6 +22,10 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
+    FocusFollower {
+        flickable: screen
+    }
+
     component Caption: Label {
         font.pixelSize: Theme.caption
         font.weight: Font.DemiBold

@@ -127,6 +127,7 @@ ColumnLayout {
             model: [qsTr("None"), qsTr("Application pending (s 133(4))"), qsTr("Order in force (s 135)")]
             currentIndex: form.viewModel.indigenousDistribution
             implicitContentWidthPolicy: ComboBox.WidestText
+            Accessible.name: qsTr("Indigenous distribution")
             onActivated: index => form.viewModel.indigenousDistribution = index
         }
     }

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import CorvaneUI
+
+// Each tab used with the keyboard alone: Tab walks its controls top to bottom and keeps the one
+// it reaches in view, citation badges open and close their cards, and the date of death is
+// picked from its calendar.
+TestCase {
+    id: testCase
+    name: "Keyboard"
+    when: windowShown
+    visible: true
+    width: 780
+    height: 560
+
+    Component {
+        id: rootComponent
+        // The window's smallest size, so that Tab has to scroll the longer pages.
+        AppRoot {
+            width: 780
+            height: 560
+        }
+    }
+
+    function focused() {
+        return testCase.Window.window.activeFocusItem
+    }
+
+    function nameOf(item) {
+        return item.Accessible.name.length > 0 ? item.Accessible.name : (item.text !== undefined ? item.text : "")
+    }
+
+    function makeRoot(tool) {
+        tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
+        const root = createTemporaryObject(rootComponent, testCase)
+        verify(root !== null)
+        root.selectedTool = tool
+        tryVerify(() => focused() instanceof TextField, 3000, "a field of the tab takes the focus")
+        return root
+    }
+
+    function typeText(text) {
+        for (const c of text)
+            keyClick(c)
+    }
+
+    // Tabs once round the whole chain and returns it, starting from the tool switch at the top.
+    function tabChain() {
+        const start = focused()
+        const chain = [start]
+        for (let i = 0; i < 80; ++i) {
+            keyClick(Qt.Key_Tab)
+            if (focused() === start)
+                break
+            chain.push(focused())
+            // The control Tab reached is on screen.
+            const inWindow = focused().mapToItem(null, 0, 0)
+            verify(inWindow.y >= 0 && inWindow.y + focused().height <= testCase.height,
+                   nameOf(focused()) + " is scrolled into view (y " + inWindow.y + ")")
+        }
+        compare(focused(), start, "Tab comes back round to where it started")
+        const first = chain.findIndex(item => item instanceof TabButton)
+        verify(first >= 0, "the tool switch is in the chain")
+        return chain.slice(first).concat(chain.slice(0, first))
+    }
+
+    // Where an item sits on its page, whatever the page's scroll.
+    function pagePosition(item) {
+        let node = item
+        while (node.parent && !(node.parent.parent instanceof Flickable))
+            node = node.parent
+        return item.mapToItem(node.parent && node.parent.parent instanceof Flickable ? node.parent : null, 0, 0)
+    }
+
+    function test_tabWalksEachTabTopToBottom_data() {
+        return [{
+                "tag": "probate",
+                "tool": "probate",
+                "input": "850000",
+                "names": ["Probate", "Intestacy", "Super", "Estate value", "Matter reference", "Include 10% GST",
+                          "professionalSourceBadge", "filingSourceBadge", "Share", "Export PDF"]
+            }, {
+                "tag": "intestacy",
+                "tool": "intestacy",
+                "input": "500000",
+                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "Date of death", "Matter reference",
+                          "indigenousPicker", "s 132", "Show people", "addSpouse"]
+            }, {
+                "tag": "super",
+                "tool": "super",
+                "input": "100000",
+                "names": ["Probate", "Intestacy", "Super", "s 302-10", "Payment route", "Recipient"]
+            }]
+    }
+    function test_tabWalksEachTabTopToBottom(data) {
+        makeRoot(data.tool)
+        typeText(data.input)
+        // The results have faded in and pushed the controls below them down.
+        wait(2 * Theme.fadeDuration)
+        const chain = tabChain()
+        // The controls named, in this order, begin the chain (each by its name, or by its object
+        // name where the name is the data shown).
+        const named = chain.slice(0, data.names.length).map(item => data.names.includes(item.objectName)
+                                                             ? item.objectName : nameOf(item))
+        compare(named, data.names)
+        // Below the tool switch every step goes down the page or along the same row.
+        const page = chain.slice(3)
+        for (let i = 1; i < page.length; ++i) {
+            const before = pagePosition(page[i - 1])
+            const after = pagePosition(page[i])
+            verify(after.y + page[i].height / 2 >= before.y,
+                   nameOf(page[i]) + " (y " + after.y + ") comes after " + nameOf(page[i - 1]) + " (y " + before.y + ")")
+        }
+        for (const item of chain)
+            verify(nameOf(item).length > 0, item + " has a name")
+    }
+
+    function test_badgeOpensAndClosesByKeyboard() {
+        const root = makeRoot("probate")
+        typeText("850000")
+        const badge = findChild(root, "professionalSourceBadge")
+        const ring = findChild(badge, "focusRing")
+        verify(!ring.visible)
+        for (let i = 0; i < 10 && focused() !== badge; ++i)
+            keyClick(Qt.Key_Tab)
+        compare(focused(), badge, "Tab reaches the badge")
+        verify(ring.visible, "the focused badge shows its focus ring")
+        for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter]) {
+            keyClick(key)
+            tryVerify(() => badge.cardOpen, 1000, "the key " + key + " opens the card")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !badge.cardOpen, 1000, "Escape closes the card")
+            tryCompare(testCase.Window.window, "activeFocusItem", badge, 1000, "the focus is back on the badge")
+        }
+        keyClick(Qt.Key_Space)
+        tryVerify(() => badge.cardOpen)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !badge.cardOpen, 1000, "Escape closes the card after a Tab inside it")
+    }
+
+    function test_dateOfDeathPickedByKeyboard() {
+        const root = makeRoot("intestacy")
+        const field = findChild(root, "deathDateField")
+        const calendar = findChild(root, "deathDateCalendar")
+        const before = root.shell.intestacyViewModel.deathDay
+        while (focused() !== field)
+            keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => calendar.opened, 1000, "Space opens the calendar")
+        tryVerify(() => focused() && focused().objectName === "day" && focused().chosen, 1000,
+                  "the day of death has the focus: " + focused())
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !calendar.opened, 1000, "Escape closes the calendar")
+        compare(root.shell.intestacyViewModel.deathDay, before, "closing it changes nothing")
+
+        keyClick(Qt.Key_Space)
+        tryVerify(() => calendar.opened)
+        tryVerify(() => focused() && focused().chosen)
+        const day = focused().day
+        keyClick(Qt.Key_Tab)
+        compare(focused().day, day + 1, "Tab moves to the next day")
+        keyClick(Qt.Key_Space)
+        tryVerify(() => !calendar.opened, 1000, "picking a day closes the calendar")
+        compare(root.shell.intestacyViewModel.deathDay.getDate(), day + 1)
+    }
+}
