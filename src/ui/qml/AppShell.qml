@@ -35,6 +35,7 @@ ColumnLayout {
     TabBar {
         id: toolSwitch
         objectName: "toolSwitch"
+        Accessible.name: qsTr("Tools")
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 10
         Layout.bottomMargin: 10

@@ -15,7 +15,10 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: IntestacyTexts.netEstateCaption + ": " + view.distribution.netEstate
         SectionCaption {
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignBaseline
             text: IntestacyTexts.netEstateCaption
         }
@@ -24,6 +27,7 @@ ColumnLayout {
         }
         AmountText {
             objectName: "netEstate"
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignBaseline
             text: view.distribution.netEstate
             font.pixelSize: Math.round(22 * Theme.unit)
@@ -57,8 +61,12 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
+                Accessible.role: Accessible.StaticText
+                Accessible.name: block.modelData.label + (block.modelData.name.length > 0 ? " \u2014 " + block.modelData.name : "")
+                                 + ": " + block.modelData.amount
                 Label {
                     objectName: "entitlementLabel"
+                    Accessible.ignored: true
                     Layout.alignment: Qt.AlignBaseline
                     text: block.modelData.label
                     font.pixelSize: Theme.body
@@ -67,6 +75,7 @@ ColumnLayout {
                 }
                 Label {
                     objectName: "entitlementName"
+                    Accessible.ignored: true
                     Layout.alignment: Qt.AlignBaseline
                     visible: block.modelData.name.length > 0
                     text: "\u2014 " + block.modelData.name
@@ -81,6 +90,7 @@ ColumnLayout {
                 }
                 AmountText {
                     objectName: "entitlementAmount"
+                    Accessible.ignored: true
                     Layout.alignment: Qt.AlignBaseline
                     text: block.modelData.amount
                     font.pixelSize: Math.round(18 * Theme.unit)

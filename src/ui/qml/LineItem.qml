@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// One fee: its label at the left and its amount at the right, on one baseline.
+// One fee: its label at the left and its amount at the right, on one baseline; read out as one
+// item ("Professional fee: $5,859.38").
 RowLayout {
     id: item
 
@@ -11,11 +12,15 @@ RowLayout {
 
     spacing: 8
 
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + ": " + amount
+
     Label {
         Layout.alignment: Qt.AlignBaseline
         text: item.label
         font.pixelSize: Theme.body
         color: Theme.primary
+        Accessible.ignored: true
     }
     Item {
         Layout.fillWidth: true
@@ -26,5 +31,6 @@ RowLayout {
         text: item.amount
         font.pixelSize: Theme.body
         color: Theme.primary
+        Accessible.ignored: true
     }
 }

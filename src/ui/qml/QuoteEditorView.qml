@@ -35,6 +35,7 @@ ColumnLayout {
             Label {
                 Layout.alignment: Qt.AlignBaseline
                 text: "$"
+                Accessible.ignored: true
                 font.pixelSize: Theme.currencySign
                 font.weight: Font.Light
                 color: Theme.secondary
@@ -55,6 +56,7 @@ ColumnLayout {
                 selectByMouse: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: qsTr("Estate value")
+                Accessible.description: qsTr("Gross value of the estate, in dollars")
                 onTextEdited: editor.viewModel.estateValueText = text
             }
         }

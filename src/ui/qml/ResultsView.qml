@@ -64,9 +64,13 @@ ColumnLayout {
     }
 
     RowLayout {
+        objectName: "totalRow"
         Layout.fillWidth: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Total") + ": " + results.viewModel.total
         Label {
             Layout.alignment: Qt.AlignBaseline
+            Accessible.ignored: true
             text: qsTr("Total")
             font.pixelSize: Theme.total
             font.weight: Font.DemiBold
@@ -79,6 +83,7 @@ ColumnLayout {
             objectName: "totalAmount"
             Layout.alignment: Qt.AlignBaseline
             text: results.viewModel.total
+            Accessible.ignored: true
             font.pixelSize: Theme.total
             font.weight: Font.DemiBold
             color: Theme.primary

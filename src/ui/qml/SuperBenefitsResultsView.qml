@@ -106,7 +106,10 @@ ColumnLayout {
 
                 RowLayout {
                     Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: component.modelData.componentLabel + ": " + component.modelData.gross
                     Label {
+                        Accessible.ignored: true
                         Layout.alignment: Qt.AlignBaseline
                         Layout.fillWidth: true
                         text: component.modelData.componentLabel
@@ -114,6 +117,7 @@ ColumnLayout {
                         color: Theme.primary
                     }
                     Amount {
+                        Accessible.ignored: true
                         Layout.alignment: Qt.AlignBaseline
                         text: component.modelData.gross
                         font.pixelSize: Theme.callout
@@ -158,13 +162,17 @@ ColumnLayout {
 
         RowLayout {
             Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Total benefit") + ": " + view.result.totalBenefit
             Label {
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: qsTr("Total benefit")
                 font.pixelSize: Theme.body
                 color: Theme.primary
             }
             Amount {
+                Accessible.ignored: true
                 objectName: "totalBenefit"
                 text: view.result.totalBenefit
                 font.pixelSize: Theme.body
@@ -173,13 +181,17 @@ ColumnLayout {
         }
         RowLayout {
             Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Total tax") + ": " + view.result.totalTax
             Label {
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: qsTr("Total tax")
                 font.pixelSize: Theme.body
                 color: Theme.primary
             }
             Amount {
+                Accessible.ignored: true
                 objectName: "totalTax"
                 text: view.result.totalTax
                 font.pixelSize: Theme.body
@@ -193,7 +205,10 @@ ColumnLayout {
         }
         RowLayout {
             Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Net to beneficiary") + ": " + view.result.netToBeneficiary
             Label {
+                Accessible.ignored: true
                 Layout.alignment: Qt.AlignBaseline
                 Layout.fillWidth: true
                 text: qsTr("Net to beneficiary")
@@ -202,6 +217,7 @@ ColumnLayout {
                 color: Theme.primary
             }
             Amount {
+                Accessible.ignored: true
                 objectName: "netToBeneficiary"
                 Layout.alignment: Qt.AlignBaseline
                 text: view.result.netToBeneficiary

@@ -5,7 +5,7 @@ import CorvaneUI
 
 // Each tab used with the keyboard alone: Tab walks its controls top to bottom and keeps the one
 // it reaches in view, citation badges open and close their cards, and the date of death is
-// picked from its calendar.
+// picked from its calendar. Fees are read out with their labels.
 TestCase {
     id: testCase
     name: "Keyboard"
@@ -114,6 +114,19 @@ TestCase {
         }
         for (const item of chain)
             verify(nameOf(item).length > 0, item + " has a name")
+    }
+
+    // A screen reader reads each fee with its label, as one item.
+    function test_amountRowsReadWithTheirLabels() {
+        const root = makeRoot("probate")
+        typeText("850000")
+        const vm = root.quoteViewModel
+        const rows = [["professionalFeeRow", "Professional fee", vm.professionalFee],
+                      ["filingFeeRow", "Filing fee", vm.filingFee], ["totalRow", "Total", vm.total]]
+        for (const [objectName, label, amount] of rows) {
+            verify(amount.startsWith("$"))
+            compare(findChild(root, objectName).Accessible.name, label + ": " + amount)
+        }
     }
 
     function test_badgeOpensAndClosesByKeyboard() {
