@@ -12,6 +12,23 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
     color: Theme.background
+    // The controls (and their pop-ups) take the desktop's palette, a dark one included, rather
+    // than the style's own light one.
+    palette.window: Theme.palette.window
+    palette.windowText: Theme.palette.windowText
+    palette.base: Theme.palette.base
+    palette.alternateBase: Theme.palette.alternateBase
+    palette.text: Theme.palette.text
+    palette.placeholderText: Theme.tertiary
+    palette.button: Theme.palette.button
+    palette.buttonText: Theme.palette.buttonText
+    palette.highlight: Theme.palette.highlight
+    palette.highlightedText: Theme.palette.highlightedText
+    palette.light: Theme.palette.light
+    palette.midlight: Theme.palette.midlight
+    palette.mid: Theme.palette.mid
+    palette.dark: Theme.palette.dark
+    palette.shadow: Theme.palette.shadow
 
     menuBar: MenuBar {
         Menu {
