@@ -53,6 +53,10 @@ Item {
 
     Text {
         id: text
+        // A badge given less than its width (a long citation in a narrow window) is cut short
+        // with an ellipsis; its card shows the label in full.
+        width: Math.min(implicitWidth, badge.width)
+        elide: Text.ElideRight
         text: badge.label
         font.pixelSize: badge.pixelSize
         color: badge.hovered || badge.activeFocus ? Theme.accent : Theme.secondary
@@ -65,7 +69,7 @@ Item {
         spacing: 2
         opacity: badge.hovered ? 1 : 0.7
         Repeater {
-            model: Math.max(0, Math.floor(text.implicitWidth / 3))
+            model: Math.max(0, Math.floor(text.width / 3))
             Rectangle {
                 width: 1
                 height: 1

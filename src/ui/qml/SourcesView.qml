@@ -21,6 +21,8 @@ ColumnLayout {
     }
     CitationBadge {
         objectName: "professionalSourceBadge"
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
         pixelSize: Theme.caption
         label: sources.viewModel.professionalSourceCitation
         headnote: qsTr("Probate professional fee scale")
@@ -29,6 +31,8 @@ ColumnLayout {
     }
     CitationBadge {
         objectName: "filingSourceBadge"
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
         pixelSize: Theme.caption
         label: sources.viewModel.filingSourceCitation
         headnote: qsTr("Supreme Court of NSW probate filing fees")

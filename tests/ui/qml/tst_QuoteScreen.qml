@@ -187,4 +187,17 @@ TestCase {
         tryVerify(() => findChild(root, "estateField") !== null)
         compare(findChild(root, "estateField").text, "850,000")
     }
+
+    // In a window narrower than the longest source citation the page still fits: the citation is
+    // cut short, not the fees beside it.
+    function test_narrowWindowKeepsTheFeesInView() {
+        const root = makeRoot()
+        root.width = 420
+        typeText("850000")
+        const total = findChild(root, "totalAmount")
+        const badge = findChild(root, "filingSourceBadge")
+        tryVerify(() => total.mapToItem(root, total.width, 0).x <= root.width, 1000, "the total is inside the window")
+        verify(badge.width < badge.implicitWidth, "the long citation is cut short")
+        verify(badge.mapToItem(root, badge.width, 0).x <= root.width)
+    }
 }
