@@ -109,6 +109,9 @@ ApplicationWindow {
         onActivated: root.selectedTool = "super"
     }
 
+    // Return and Enter press the focused button, as Space does.
+    EnterKeyActivation {}
+
     AppRoot {
         id: root
         anchors.fill: parent

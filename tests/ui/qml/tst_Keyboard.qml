@@ -14,6 +14,8 @@ TestCase {
     width: 780
     height: 560
 
+    EnterKeyActivation {}
+
     Component {
         id: rootComponent
         // The window's smallest size, so that Tab has to scroll the longer pages.
@@ -114,6 +116,37 @@ TestCase {
         }
         for (const item of chain)
             verify(nameOf(item).length > 0, item + " has a name")
+    }
+
+    // Return and Enter press the focused button or toggle the focused switch, as Space does; a
+    // text field keeps the key.
+    function test_returnAndEnterPressTheFocusedControl() {
+        const root = makeRoot("probate")
+        const vm = root.quoteViewModel
+        const field = findChild(root, "estateField")
+        typeText("850000")
+        keyClick(Qt.Key_Return)
+        compare(focused(), field)
+        compare(field.text, "850,000")
+        const gst = findChild(root, "gstSwitch")
+        while (focused() !== gst)
+            keyClick(Qt.Key_Tab)
+        const before = vm.includeGST
+        keyClick(Qt.Key_Return)
+        compare(vm.includeGST, !before, "Return toggles the switch")
+        keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+        compare(vm.includeGST, before, "Enter toggles it back")
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        compare(vm.includeGST, before, "Ctrl+Return is not a press")
+
+        root.selectedTool = "intestacy"
+        tryVerify(() => findChild(root, "addSpouse") !== null)
+        const add = findChild(root, "addSpouse")
+        const cards = findChild(root, "spouseCards")
+        add.forceActiveFocus()
+        compare(cards.count, 0)
+        keyClick(Qt.Key_Return)
+        compare(cards.count, 1, "Return on Add adds a spouse")
     }
 
     // A screen reader reads each fee with its label, as one item.
