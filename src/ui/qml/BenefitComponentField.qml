@@ -55,5 +55,12 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 1
         color: Theme.hairline
+        // Thicker, in the accent colour, while the field has the focus.
+        Rectangle {
+            width: parent.width
+            height: 2
+            color: Theme.accent
+            visible: field.activeFocus
+        }
     }
 }

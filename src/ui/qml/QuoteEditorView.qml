@@ -65,6 +65,13 @@ ColumnLayout {
             Layout.fillWidth: true
             implicitHeight: 1
             color: Theme.hairline
+            // Thicker, in the accent colour, while the field has the focus.
+            Rectangle {
+                width: parent.width
+                height: 2
+                color: Theme.accent
+                visible: estateField.activeFocus
+            }
         }
 
         // The message under the field fades in and out; the last message stays in place while
@@ -98,6 +105,7 @@ ColumnLayout {
     }
 
     TextField {
+        id: matterField
         objectName: "matterField"
         Layout.fillWidth: true
         text: editor.viewModel.matterReference
@@ -106,13 +114,23 @@ ColumnLayout {
         color: Theme.primary
         font.pixelSize: Theme.body
         leftPadding: 0
-        background: null
+        background: Item {
+            // The focus indicator of a field drawn without a frame.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 2
+                color: Theme.accent
+                visible: matterField.activeFocus
+            }
+        }
         selectByMouse: true
         Accessible.name: qsTr("Matter reference")
         onTextEdited: editor.viewModel.matterReference = text
     }
 
     Switch {
+        id: gstSwitch
         objectName: "gstSwitch"
         text: qsTr("Include 10% GST")
         font.pixelSize: Theme.body
@@ -120,6 +138,17 @@ ColumnLayout {
         leftPadding: 0
         Accessible.name: text
         onToggled: editor.viewModel.includeGST = checked
+        // The style draws no focus indicator on a switch.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 3
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.accent
+            visible: gstSwitch.visualFocus
+        }
     }
 
     // The estate field takes the keyboard focus shortly after it appears, once more a little

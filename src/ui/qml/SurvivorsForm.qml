@@ -79,7 +79,16 @@ ColumnLayout {
                 font.family: Theme.monospaceDigitsFamily
                 leftPadding: 0
                 rightPadding: 0
-                background: null
+                background: Item {
+                    // The focus indicator of a field drawn without a frame.
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2
+                        color: Theme.accent
+                        visible: estateField.activeFocus
+                    }
+                }
                 selectByMouse: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: qsTr("Net intestate estate")

@@ -60,6 +60,10 @@ TestCase {
             const inWindow = focused().mapToItem(null, 0, 0)
             verify(inWindow.y >= 0 && inWindow.y + focused().height <= testCase.height,
                    nameOf(focused()) + " is scrolled into view (y " + inWindow.y + ")")
+            // A control that draws its own focus indicator shows it now.
+            const ring = findChild(focused(), "focusRing")
+            if (ring)
+                verify(ring.visible, nameOf(focused()) + " shows its focus ring")
         }
         compare(focused(), start, "Tab comes back round to where it started")
         const first = chain.findIndex(item => item instanceof TabButton)
