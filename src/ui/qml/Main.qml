@@ -31,6 +31,10 @@ ApplicationWindow {
     palette.shadow: Theme.palette.shadow
 
     menuBar: MenuBar {
+        // A screen reader reads the menu's title without its mnemonic marker ("File", not "&File").
+        delegate: MenuBarItem {
+            Accessible.name: text.replace("&", "")
+        }
         Menu {
             title: qsTr("&File")
             MenuItem {

@@ -56,7 +56,6 @@ ColumnLayout {
                 selectByMouse: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: qsTr("Estate value")
-                Accessible.description: qsTr("Gross value of the estate, in dollars")
                 onTextEdited: editor.viewModel.estateValueText = text
             }
         }
