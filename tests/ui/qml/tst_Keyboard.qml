@@ -153,6 +153,21 @@ TestCase {
         compare(cards.count, 1, "Return on Add adds a spouse")
     }
 
+    // A drop-down list opens from the keyboard and Escape closes it with the choice unchanged.
+    function test_escapeClosesADropDownList() {
+        const root = makeRoot("super")
+        const picker = findChild(root, "routePicker")
+        const route = picker.currentIndex
+        picker.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        tryVerify(() => picker.popup.opened, 1000, "Space opens the list")
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !picker.popup.opened, 1000, "Escape closes it")
+        compare(picker.currentIndex, route)
+        compare(focused(), picker)
+    }
+
     // A screen reader reads each fee with its label, as one item.
     function test_amountRowsReadWithTheirLabels() {
         const root = makeRoot("probate")
