@@ -12,8 +12,15 @@ ColumnLayout {
     // SurvivorsEditor.Issue or SurvivorsEditor.Siblings.
     required property int which
     required property var rows
+    // The control used last from the keyboard ("<path>/<control>"): the rows are made afresh on
+    // every change, and that control takes the keyboard focus back in its new row.
+    property string refocus: ""
 
     spacing: 6
+
+    function refocusOn(control, path, name) {
+        refocus = control.activeFocus ? JSON.stringify(path) + "/" + name : ""
+    }
 
     Repeater {
         model: tree.rows
@@ -25,6 +32,21 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 16 * (type === "descendants" ? modelData.depth - 1 : modelData.depth)
             spacing: 4
+
+            Component.onCompleted: {
+                if (tree.refocus === "")
+                    return
+                const control = {
+                    "add/alive": addAlive,
+                    "add/predeceased": addPredeceased,
+                    "line/survived": survived,
+                    "line/otherParent": otherParent
+                }[tree.refocus.replace(JSON.stringify(row.modelData.path) + "/", row.type + "/")]
+                if (control === undefined)
+                    return
+                control.forceActiveFocus(Qt.TabFocusReason)
+                tree.refocus = ""
+            }
 
             // A line.
             RowLayout {
@@ -40,10 +62,14 @@ ColumnLayout {
                     color: Theme.primary
                 }
                 CheckBox {
+                    id: survived
                     visible: row.lineKind === "alive"
                     text: qsTr("30-day survival")
                     checked: row.modelData.survived === true
-                    onToggled: tree.editor.setSurvivedThirtyDays(tree.which, row.modelData.path, checked)
+                    onToggled: {
+                        tree.refocusOn(survived, row.modelData.path, "survived")
+                        tree.editor.setSurvivedThirtyDays(tree.which, row.modelData.path, checked)
+                    }
                 }
                 Button {
                     visible: row.lineKind === "alive" || row.lineKind === "predeceased"
@@ -52,12 +78,16 @@ ColumnLayout {
                     onClicked: tree.editor.removeLine(tree.which, row.modelData.path)
                 }
                 ComboBox {
+                    id: otherParent
                     visible: row.lineKind === "alive" || row.lineKind === "predeceased"
                     Accessible.name: qsTr("Other parent")
                     model: tree.editor.otherParentOptions
                     currentIndex: row.modelData.otherParent !== undefined ? row.modelData.otherParent : -1
                     implicitContentWidthPolicy: ComboBox.WidestText
-                    onActivated: index => tree.editor.setOtherParent(tree.which, row.modelData.path, index)
+                    onActivated: index => {
+                        tree.refocusOn(otherParent, row.modelData.path, "otherParent")
+                        tree.editor.setOtherParent(tree.which, row.modelData.path, index)
+                    }
                 }
                 Item {
                     Layout.fillWidth: true
@@ -75,12 +105,20 @@ ColumnLayout {
                 visible: row.type === "add"
                 spacing: 8
                 Button {
+                    id: addAlive
                     text: qsTr("Add alive child")
-                    onClicked: tree.editor.addLine(tree.which, row.modelData.path, true)
+                    onClicked: {
+                        tree.refocusOn(addAlive, row.modelData.path, "alive")
+                        tree.editor.addLine(tree.which, row.modelData.path, true)
+                    }
                 }
                 Button {
+                    id: addPredeceased
                     text: qsTr("Add predeceased line")
-                    onClicked: tree.editor.addLine(tree.which, row.modelData.path, false)
+                    onClicked: {
+                        tree.refocusOn(addPredeceased, row.modelData.path, "predeceased")
+                        tree.editor.addLine(tree.which, row.modelData.path, false)
+                    }
                 }
             }
         }

@@ -93,6 +93,13 @@ TestCase {
                 "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "Date of death", "Matter reference",
                           "indigenousPicker", "s 132", "Show people", "addSpouse"]
             }, {
+                "tag": "intestacy with a spouse, a child and a predeceased line",
+                "tool": "intestacy",
+                "input": "500000",
+                "presses": ["addSpouse", "Add alive child", "Add predeceased line", "30-day survival"],
+                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "Date of death", "Matter reference",
+                          "indigenousPicker", "s 132", "Show people", "addSpouse", "Spouse type", "Remove spouse"]
+            }, {
                 "tag": "super",
                 "tool": "super",
                 "input": "100000",
@@ -102,6 +109,13 @@ TestCase {
     function test_tabWalksEachTabTopToBottom(data) {
         makeRoot(data.tool)
         typeText(data.input)
+        // Lines added from the keyboard: Tab to each button named and press Space.
+        for (const name of data.presses || []) {
+            for (let i = 0; i < 80 && focused().objectName !== name && nameOf(focused()) !== name; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(focused().objectName === name || nameOf(focused()) === name, "Tab reaches " + name)
+            keyClick(Qt.Key_Space)
+        }
         // The results have faded in and pushed the controls below them down.
         wait(2 * Theme.fadeDuration)
         const chain = tabChain()
