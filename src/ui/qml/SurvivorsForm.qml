@@ -12,6 +12,8 @@ ColumnLayout {
     required property IntestacyViewModel viewModel
     required property PersonRegistry registry
     property bool showRegistry: false
+    // The spouse card's control used last from the keyboard ("<card>/<control>").
+    property string spouseRefocus: ""
     readonly property alias estateField: estateField
     readonly property alias editor: editor
 
@@ -219,6 +221,19 @@ ColumnLayout {
                 required property var modelData
                 required property int index
                 Layout.fillWidth: true
+                // The cards are made afresh on every change: the control used from the keyboard
+                // takes the focus back in its new card.
+                Component.onCompleted: {
+                    const control = {
+                        "kind": kind,
+                        "liveTogether": liveTogether,
+                        "twoYearsOrChild": twoYearsOrChild
+                    }[form.spouseRefocus.replace(card.index + "/", "")]
+                    if (control === undefined || !form.spouseRefocus.startsWith(card.index + "/"))
+                        return
+                    control.forceActiveFocus(Qt.TabFocusReason)
+                    form.spouseRefocus = ""
+                }
                 ColumnLayout {
                     anchors.left: parent.left
                     anchors.right: parent.right
@@ -226,11 +241,15 @@ ColumnLayout {
                     RowLayout {
                         Layout.fillWidth: true
                         ComboBox {
+                            id: kind
                             Accessible.name: qsTr("Spouse type")
                             model: [qsTr("Married"), qsTr("De facto"), qsTr("Registered"), qsTr("Interstate registered")]
                             currentIndex: card.modelData.kind
                             implicitContentWidthPolicy: ComboBox.WidestText
-                            onActivated: index => editor.setSpouseKind(card.index, index)
+                            onActivated: index => {
+                                form.spouseRefocus = kind.activeFocus ? card.index + "/kind" : ""
+                                editor.setSpouseKind(card.index, index)
+                            }
                         }
                         Item {
                             Layout.fillWidth: true
@@ -242,16 +261,24 @@ ColumnLayout {
                         }
                     }
                     CheckBox {
+                        id: liveTogether
                         visible: card.modelData.deFacto
                         text: qsTr("Live together as a couple (s 21C)")
                         checked: card.modelData.liveTogether
-                        onToggled: editor.setSpouseLiveTogether(card.index, checked)
+                        onToggled: {
+                            form.spouseRefocus = liveTogether.activeFocus ? card.index + "/liveTogether" : ""
+                            editor.setSpouseLiveTogether(card.index, checked)
+                        }
                     }
                     CheckBox {
+                        id: twoYearsOrChild
                         visible: card.modelData.deFacto
                         text: qsTr("2+ years together OR shared child (s 105)")
                         checked: card.modelData.twoYearsOrChild
-                        onToggled: editor.setSpouseTwoYearsOrChild(card.index, checked)
+                        onToggled: {
+                            form.spouseRefocus = twoYearsOrChild.activeFocus ? card.index + "/twoYearsOrChild" : ""
+                            editor.setSpouseTwoYearsOrChild(card.index, checked)
+                        }
                     }
                 }
             }

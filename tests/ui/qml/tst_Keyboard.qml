@@ -96,7 +96,8 @@ TestCase {
                 "tag": "intestacy with a spouse, a child and a predeceased line",
                 "tool": "intestacy",
                 "input": "500000",
-                "presses": ["addSpouse", "Add alive child", "Add predeceased line", "30-day survival"],
+                "presses": ["addSpouse", ["Spouse type", Qt.Key_Space, Qt.Key_Down, Qt.Key_Return],
+                    "Live together as a couple (s 21C)", "Add alive child", "Add predeceased line", "30-day survival"],
                 "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "Date of death", "Matter reference",
                           "indigenousPicker", "s 132", "Show people", "addSpouse", "Spouse type", "Remove spouse"]
             }, {
@@ -109,12 +110,17 @@ TestCase {
     function test_tabWalksEachTabTopToBottom(data) {
         makeRoot(data.tool)
         typeText(data.input)
-        // Lines added from the keyboard: Tab to each button named and press Space.
-        for (const name of data.presses || []) {
+        // Lines added and changed from the keyboard: Tab to each control named and press Space (or
+        // the keys given with it).
+        for (const press of data.presses || []) {
+            const [name, ...keys] = typeof press === "string" ? [press, Qt.Key_Space] : press
             for (let i = 0; i < 80 && focused().objectName !== name && nameOf(focused()) !== name; ++i)
                 keyClick(Qt.Key_Tab)
             verify(focused().objectName === name || nameOf(focused()) === name, "Tab reaches " + name)
-            keyClick(Qt.Key_Space)
+            for (const key of keys)
+                keyClick(key)
+            tryVerify(() => focused().objectName === name || nameOf(focused()) === name, 1000,
+                      name + " keeps the focus")
         }
         // The results have faded in and pushed the controls below them down.
         wait(2 * Theme.fadeDuration)
