@@ -14,7 +14,7 @@ Item {
     property real pixelSize: Theme.body
 
     readonly property bool hovered: hover.hovered
-    readonly property alias cardOpen: card.opened
+    readonly property bool cardOpen: cardLoader.item !== null && cardLoader.item.card.opened
 
     implicitWidth: text.implicitWidth
     implicitHeight: text.implicitHeight + 2
@@ -28,8 +28,15 @@ Item {
     // A card opened from the keyboard (or an assistive tool) gives the focus back to the badge as
     // it closes.
     function toggleFromKeyboard() {
+        const card = makeCard()
         card.returnsFocus = !card.opened
         card.toggle()
+    }
+
+    // The card is made the first time it opens: a screen shows many badges and opens few cards.
+    function makeCard() {
+        cardLoader.active = true
+        return cardLoader.item.card
     }
 
     Accessible.role: Accessible.Button
@@ -83,63 +90,72 @@ Item {
         cursorShape: Qt.PointingHandCursor
     }
     TapHandler {
-        onTapped: card.toggle()
+        onTapped: badge.makeCard().toggle()
     }
 
-    ToolTip.visible: badge.hovered && !card.opened && badge.headnote.length > 0
+    ToolTip.visible: badge.hovered && !badge.cardOpen && badge.headnote.length > 0
     ToolTip.delay: 600
     ToolTip.text: badge.headnote
 
-    Popup {
-        id: card
-        objectName: "citationCard"
+    Loader {
+        id: cardLoader
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            readonly property alias card: card
 
-        property bool returnsFocus: false
-        onClosed: {
-            if (returnsFocus)
-                badge.forceActiveFocus()
-            returnsFocus = false
-        }
+            Popup {
+                id: card
+                objectName: "citationCard"
 
-        function toggle() {
-            if (opened)
-                close()
-            else
-                open()
-        }
+                property bool returnsFocus: false
+                onClosed: {
+                    if (returnsFocus)
+                        badge.forceActiveFocus()
+                    returnsFocus = false
+                }
 
-        y: badge.height + 8
-        x: Math.min(0, (badge.width - width) / 2)
-        padding: 0
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        // Kept inside the window: a badge near the bottom edge has its card moved up over it.
-        margins: 8
+                function toggle() {
+                    if (opened)
+                        close()
+                    else
+                        open()
+                }
 
-        background: Item {
-            // The arrow on the top edge, pointing at the badge.
-            Rectangle {
-                width: 12
-                height: 12
-                rotation: 45
-                x: Math.max(12, Math.min(card.width - 24, -card.x + badge.width / 2 - 6))
-                y: -6
-                color: Theme.cardBackground
-                border.color: Theme.hairline
+                y: badge.height + 8
+                x: Math.min(0, (badge.width - width) / 2)
+                padding: 0
+                focus: true
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                // Kept inside the window: a badge near the bottom edge has its card moved up over it.
+                margins: 8
+
+                background: Item {
+                    // The arrow on the top edge, pointing at the badge.
+                    Rectangle {
+                        width: 12
+                        height: 12
+                        rotation: 45
+                        x: Math.max(12, Math.min(card.width - 24, -card.x + badge.width / 2 - 6))
+                        y: -6
+                        color: Theme.cardBackground
+                        border.color: Theme.hairline
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: Theme.cardBackground
+                        border.color: Theme.hairline
+                    }
+                }
+
+                contentItem: CitationCardView {
+                    label: badge.label
+                    headnote: badge.headnote
+                    summary: badge.summary
+                    url: badge.url
+                }
             }
-            Rectangle {
-                anchors.fill: parent
-                radius: 8
-                color: Theme.cardBackground
-                border.color: Theme.hairline
-            }
-        }
-
-        contentItem: CitationCardView {
-            label: badge.label
-            headnote: badge.headnote
-            summary: badge.summary
-            url: badge.url
         }
     }
 }

@@ -55,11 +55,12 @@ Flickable {
         }
 
         // The results, or the hint while there is no quote. Each fades (and the results slide
-        // down from the top) as the other takes its place.
+        // down from the top) as the other takes its place. The window first shows the hint: the
+        // results are made while it is idle after that.
         Item {
             id: resultsArea
             Layout.fillWidth: true
-            implicitHeight: screen.viewModel.hasQuote ? results.implicitHeight : hint.implicitHeight
+            implicitHeight: screen.viewModel.hasQuote ? resultsLoader.implicitHeight : hint.implicitHeight
             Behavior on implicitHeight {
                 NumberAnimation {
                     duration: Theme.fadeDuration
@@ -67,26 +68,29 @@ Flickable {
                 }
             }
 
-            ResultsView {
-                id: results
-                objectName: "results"
+            Loader {
+                id: resultsLoader
                 width: parent.width
-                viewModel: screen.viewModel
-                opacity: screen.viewModel.hasQuote ? 1 : 0
-                visible: opacity > 0
-                transform: Translate {
-                    y: screen.viewModel.hasQuote ? 0 : -16
-                    Behavior on y {
+                asynchronous: true
+                sourceComponent: ResultsView {
+                    objectName: "results"
+                    viewModel: screen.viewModel
+                    opacity: screen.viewModel.hasQuote ? 1 : 0
+                    visible: opacity > 0
+                    transform: Translate {
+                        y: screen.viewModel.hasQuote ? 0 : -16
+                        Behavior on y {
+                            NumberAnimation {
+                                duration: Theme.fadeDuration
+                                easing.type: Easing.InOutQuad
+                            }
+                        }
+                    }
+                    Behavior on opacity {
                         NumberAnimation {
                             duration: Theme.fadeDuration
                             easing.type: Easing.InOutQuad
                         }
-                    }
-                }
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: Theme.fadeDuration
-                        easing.type: Easing.InOutQuad
                     }
                 }
             }
@@ -127,10 +131,13 @@ Flickable {
             Layout.fillWidth: true
             spacing: 16
 
-            SourcesView {
+            Loader {
                 Layout.fillWidth: true
-                viewModel: screen.viewModel
+                asynchronous: true
                 visible: screen.viewModel.hasQuote
+                sourceComponent: SourcesView {
+                    viewModel: screen.viewModel
+                }
             }
             Label {
                 Layout.fillWidth: true
