@@ -1,14 +1,16 @@
 // How long the app takes to show its first frame, and how much memory it holds then, beside a
 // bare Qt Quick window of the same size on the same machine.
 //
-//   corvane_startup_probe [RUNS]      starts itself RUNS times (default 5) in each mode and prints
-//                                     the medians and the app's ratios to the bare window
+//   corvane_startup_probe [RUNS]      starts itself RUNS times (default 5) in each mode, the two
+//                                     modes taking turns, and prints the medians and the app's
+//                                     ratios to the bare window
 //   corvane_startup_probe --child app|bare
 //                                     one start: prints "rss <kB>" at the first frame and exits
 //
 // The time is taken by the parent from starting the child to reading its line, so it includes
-// loading the program and its libraries. It needs a display (run it under xvfb-run); with no
-// display the children fall back to the offscreen platform.
+// loading the program and its libraries. The app comes up through the program's own start-up
+// functions. It needs a display (run it under xvfb-run); with no display the children fall back to
+// the offscreen platform.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QElapsedTimer>
@@ -16,7 +18,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "ui/AppSession.hpp"
+#include "ui/AppStartup.hpp"
 
 Q_IMPORT_QML_PLUGIN(CorvaneUIPlugin)
 
@@ -46,10 +48,9 @@ int runChild(int argc, char** argv, bool app) {
     QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
     if (app) {
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) QQuickStyle::setStyle(QStringLiteral("Fusion"));
         corvane::ui::AppSession::setStartupOptions({std::filesystem::path(CORVANE_BUNDLE_DIR), std::nullopt});
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.load(QUrl(QStringLiteral("qrc:/CorvaneUI/Main.qml")));
+        corvane::ui::prepareWindowSystem();
+        corvane::ui::loadMainWindow(engine);
     } else {
         engine.loadData("import QtQuick\nWindow { width: 780; height: 820; visible: true; color: \"white\" }");
     }
@@ -106,23 +107,26 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
     QCoreApplication application(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    double times[2];
-    double memory[2];
     const char* names[2] = {"bare Qt Quick window", "corvane-calculator"};
-    for (int m = 0; m < 2; ++m) {
-        std::vector<double> ms;
-        std::vector<double> kb;
-        for (int r = 0; r < runs; ++r) {
+    std::vector<double> ms[2];
+    std::vector<double> kb[2];
+    // The modes take turns, so that a change in the machine's load falls on both alike.
+    for (int r = 0; r < runs; ++r) {
+        for (int m = 0; m < 2; ++m) {
             Sample sample{};
             if (!runOnce(self, m == 0 ? QStringLiteral("bare") : QStringLiteral("app"), sample)) {
                 std::fprintf(stderr, "corvane_startup_probe: the %s did not show a frame\n", names[m]);
                 return 1;
             }
-            ms.push_back(sample.milliseconds);
-            kb.push_back(static_cast<double>(sample.kilobytes));
+            ms[m].push_back(sample.milliseconds);
+            kb[m].push_back(static_cast<double>(sample.kilobytes));
         }
-        times[m] = median(ms);
-        memory[m] = median(kb);
+    }
+    double times[2];
+    double memory[2];
+    for (int m = 0; m < 2; ++m) {
+        times[m] = median(ms[m]);
+        memory[m] = median(kb[m]);
         std::printf("%-22s first frame %7.1f ms   resident %7.1f MB   (median of %d)\n", names[m], times[m],
                     memory[m] / 1024, runs);
     }

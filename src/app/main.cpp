@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QStyleHints>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "ui/AppSession.hpp"
+#include "ui/AppStartup.hpp"
 
 Q_IMPORT_QML_PLUGIN(CorvaneUIPlugin)
 
@@ -62,15 +62,13 @@ int main(int argc, char* argv[]) {
     corvane::ui::AppSession::setStartupOptions(options);
 
     setCaretRhythm();
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) QQuickStyle::setStyle("Fusion");
+    corvane::ui::prepareWindowSystem();
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/CorvaneUI/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    if (!corvane::ui::loadMainWindow(engine)) {
         std::fputs("corvane-calculator: the window could not be loaded.\n", stderr);
         return 1;
     }
