@@ -62,9 +62,10 @@ Item {
         onActivated: root.exportAction.trigger()
     }
 
-    UnavailableView {
+    Loader {
         anchors.fill: parent
-        visible: root.quoteViewModel === null
+        active: root.quoteViewModel === null
+        sourceComponent: UnavailableView {}
     }
 
     Loader {

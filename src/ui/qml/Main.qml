@@ -30,65 +30,84 @@ ApplicationWindow {
     palette.dark: Theme.palette.dark
     palette.shadow: Theme.palette.shadow
 
+    // The menus make their items when they first open.
     menuBar: MenuBar {
         // A screen reader reads the menu's title without its mnemonic marker ("File", not "&File").
         delegate: MenuBarItem {
             Accessible.name: text.replace("&", "")
         }
-        Menu {
+        LazyMenu {
             title: qsTr("&File")
-            MenuItem {
-                action: root.exportAction
-            }
-            MenuSeparator {}
-            MenuItem {
-                text: qsTr("&Quit")
-                onTriggered: Qt.quit()
-            }
-        }
-        Menu {
-            title: qsTr("&View")
-            enabled: root.quoteViewModel !== null
-            MenuItem {
-                text: qsTr("Probate")
-                checkable: true
-                checked: root.selectedTool === "probate"
-                onTriggered: root.selectedTool = "probate"
-            }
-            MenuItem {
-                text: qsTr("Intestacy")
-                checkable: true
-                checked: root.selectedTool === "intestacy"
-                onTriggered: root.selectedTool = "intestacy"
-            }
-            MenuItem {
-                text: qsTr("Super")
-                checkable: true
-                checked: root.selectedTool === "super"
-                onTriggered: root.selectedTool = "super"
-            }
-        }
-        Menu {
-            title: qsTr("&Help")
-            width: 300
-            MenuItem {
-                text: qsTr("About Corvane Calculator")
-                onTriggered: aboutDialog.open()
-            }
-            MenuSeparator {}
-            MenuItem {
-                text: qsTr("Check for Updates…")
-                enabled: !updateChecker.checking
-                onTriggered: {
-                    updateChecker.checkNow()
-                    updateDialog.open()
+            items: Component {
+                QtObject {
+                    property list<QtObject> items: [
+                        MenuItem {
+                            action: root.exportAction
+                        },
+                        MenuSeparator {},
+                        MenuItem {
+                            text: qsTr("&Quit")
+                            onTriggered: Qt.quit()
+                        }
+                    ]
                 }
             }
-            MenuItem {
-                text: qsTr("Check for Updates Automatically")
-                checkable: true
-                checked: updateChecker.automaticChecks
-                onToggled: updateChecker.automaticChecks = checked
+        }
+        LazyMenu {
+            title: qsTr("&View")
+            enabled: root.quoteViewModel !== null
+            items: Component {
+                QtObject {
+                    property list<QtObject> items: [
+                        MenuItem {
+                            text: qsTr("Probate")
+                            checkable: true
+                            checked: root.selectedTool === "probate"
+                            onTriggered: root.selectedTool = "probate"
+                        },
+                        MenuItem {
+                            text: qsTr("Intestacy")
+                            checkable: true
+                            checked: root.selectedTool === "intestacy"
+                            onTriggered: root.selectedTool = "intestacy"
+                        },
+                        MenuItem {
+                            text: qsTr("Super")
+                            checkable: true
+                            checked: root.selectedTool === "super"
+                            onTriggered: root.selectedTool = "super"
+                        }
+                    ]
+                }
+            }
+        }
+        LazyMenu {
+            title: qsTr("&Help")
+            width: 300
+            items: Component {
+                QtObject {
+                    property list<QtObject> items: [
+                        MenuItem {
+                            text: qsTr("About Corvane Calculator")
+                            onTriggered: aboutDialog.open()
+                        },
+                        MenuSeparator {},
+                        MenuItem {
+                            text: qsTr("Check for Updates…")
+                            enabled: !updateChecker.checking
+                            onTriggered: {
+                                updateChecker.checkNow()
+                                updateDialog.open()
+                            }
+                        },
+                        MenuItem {
+                            text: qsTr("Check for Updates Automatically")
+                            checkable: true
+                            checked: updateChecker.automaticChecks
+                            onToggled: updateChecker.automaticChecks = checked
+                        }
+                    ]
+                }
             }
         }
     }
