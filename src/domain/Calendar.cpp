@@ -34,16 +34,30 @@ std::unique_ptr<icu::Calendar> makeCalendar(const icu::TimeZone& zone) {
 }  // namespace
 
 struct TimeZone::Impl {
-    std::unique_ptr<icu::TimeZone> zone;
+    // A named zone is known from the start; the local zone is looked up when first used, so that
+    // a program that only holds one (the app's PDF renderer, made before its window shows) does
+    // not read the system's zone files before it needs them.
+    explicit Impl(std::unique_ptr<icu::TimeZone> known) : zone_(std::move(known)) {}
+
+    const icu::TimeZone& zone() const {
+        std::call_once(zoneFound_, [this] {
+            if (zone_) return;
+            zone_.reset(icu::TimeZone::detectHostTimeZone());
+            if (!zone_) zone_.reset(icu::TimeZone::getGMT()->clone());
+        });
+        return *zone_;
+    }
 
     // A fresh calendar on the zone. Building one (locale week data, Gregorian change) costs far
     // more than copying it, so the first is kept and the rest are clones of it.
     std::unique_ptr<icu::Calendar> calendar() const {
-        std::call_once(prototypeMade_, [this] { prototype_ = makeCalendar(*zone); });
+        std::call_once(prototypeMade_, [this] { prototype_ = makeCalendar(zone()); });
         return std::unique_ptr<icu::Calendar>(prototype_->clone());
     }
 
 private:
+    mutable std::once_flag zoneFound_;
+    mutable std::unique_ptr<icu::TimeZone> zone_;
     mutable std::once_flag prototypeMade_;
     mutable std::unique_ptr<icu::Calendar> prototype_;
 };
@@ -55,9 +69,7 @@ TimeZone TimeZone::named(std::string_view ianaName) {
     if (!zone || *zone == icu::TimeZone::getUnknown()) {
         throw std::runtime_error("Unknown time zone: " + std::string(ianaName));
     }
-    auto impl = std::make_shared<Impl>();
-    impl->zone = std::move(zone);
-    return TimeZone(std::move(impl));
+    return TimeZone(std::make_shared<Impl>(std::move(zone)));
 }
 
 const TimeZone& TimeZone::sydney() {
@@ -66,15 +78,12 @@ const TimeZone& TimeZone::sydney() {
 }
 
 TimeZone TimeZone::local() {
-    auto impl = std::make_shared<Impl>();
-    impl->zone.reset(icu::TimeZone::detectHostTimeZone());
-    if (!impl->zone) impl->zone.reset(icu::TimeZone::getGMT()->clone());
-    return TimeZone(std::move(impl));
+    return TimeZone(std::make_shared<Impl>(nullptr));
 }
 
 std::string TimeZone::id() const {
     icu::UnicodeString id;
-    impl_->zone->getID(id);
+    impl_->zone().getID(id);
     std::string out;
     id.toUTF8String(out);
     return out;
@@ -84,7 +93,7 @@ CivilDate TimeZone::civilDate(Instant instant) const {
     UErrorCode status = U_ZERO_ERROR;
     int32_t raw = 0;
     int32_t dst = 0;
-    impl_->zone->getOffset(toUDate(instant), false, raw, dst, status);
+    impl_->zone().getOffset(toUDate(instant), false, raw, dst, status);
     if (U_FAILURE(status)) throw std::runtime_error("Unable to read a time zone offset");
     const auto local = instant + std::chrono::milliseconds{static_cast<std::int64_t>(raw) + dst};
     const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(local)};
@@ -118,7 +127,7 @@ std::string TimeZone::longDate(Instant instant) const {
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icu::Locale("en_AU")));
     if (!format) throw std::runtime_error("Unable to create a date format");
-    format->setTimeZone(*impl_->zone);
+    format->setTimeZone(impl_->zone());
     icu::UnicodeString text;
     format->format(toUDate(instant), text);
     std::string out;

@@ -24,7 +24,7 @@ public:
     static TimeZone named(std::string_view ianaName);
     static const TimeZone& sydney();
     // The process's local zone (the TZ environment variable, else the system setting): the
-    // "user's current calendar".
+    // "user's current calendar". It is looked up when the zone is first used.
     static TimeZone local();
 
     std::string id() const;
