@@ -12,6 +12,11 @@ ColumnLayout {
 
     spacing: 8
 
+    FocusKeeper {
+        id: focusKeeper
+        anchor: aunts
+    }
+
     Repeater {
         model: aunts.editor.auntUncleRows
         delegate: ColumnLayout {
@@ -34,7 +39,8 @@ ColumnLayout {
                     placeholderText: qsTr("Display name")
                     text: line.modelData.name
                     selectByMouse: true
-                    onEditingFinished: aunts.editor.setAuntUncleName(line.index, text)
+                    Accessible.name: line.modelData.alive ? qsTr("Aunt/Uncle") : qsTr("Predeceased aunt/uncle")
+                    onEditingFinished: focusKeeper.around(() => aunts.editor.setAuntUncleName(line.index, text))
                 }
                 Button {
                     text: qsTr("Remove")
@@ -65,7 +71,9 @@ ColumnLayout {
                             placeholderText: qsTr("Cousin name")
                             text: cousin.modelData.name
                             selectByMouse: true
-                            onEditingFinished: aunts.editor.setCousinName(line.index, cousin.index, text)
+                            Accessible.name: qsTr("Cousin name")
+                            onEditingFinished: focusKeeper.around(() => aunts.editor.setCousinName(line.index, cousin.index,
+                                                                                                   text))
                         }
                         Button {
                             text: qsTr("Remove")

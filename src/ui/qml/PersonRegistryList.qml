@@ -25,6 +25,10 @@ ColumnLayout {
         font.pixelSize: Theme.caption
         color: Theme.secondary
     }
+    FocusKeeper {
+        id: focusKeeper
+        anchor: list
+    }
     Repeater {
         model: list.registry.people
         delegate: RowLayout {
@@ -37,7 +41,8 @@ ColumnLayout {
                 placeholderText: qsTr("Display name")
                 text: person.modelData.displayName
                 selectByMouse: true
-                onEditingFinished: list.registry.setDisplayName(person.index, text)
+                Accessible.name: qsTr("Person's name")
+                onEditingFinished: focusKeeper.around(() => list.registry.setDisplayName(person.index, text))
             }
             ToolButton {
                 icon.source: "icons/minus-circle.svg"

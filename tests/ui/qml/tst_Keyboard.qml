@@ -173,6 +173,23 @@ TestCase {
         compare(cards.count, 1, "Return on Add adds a spouse")
     }
 
+    // A name is stored as Tab leaves its field, and the rows made afresh then keep the focus on
+    // the control Tab went to.
+    function test_tabOutOfANameFieldKeepsTheFocus() {
+        const root = makeRoot("intestacy")
+        while (nameOf(focused()) !== "Add living aunt/uncle")
+            keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(nameOf(focused()), "Aunt/Uncle")
+        typeText("Ann")
+        keyClick(Qt.Key_Tab)
+        compare(nameOf(focused()), "Remove", "the focus is on the row's Remove button")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(focused().text, "Ann", "the name is stored")
+    }
+
     // A drop-down list opens from the keyboard and Escape closes it with the choice unchanged.
     function test_escapeClosesADropDownList() {
         const root = makeRoot("super")
