@@ -23,7 +23,11 @@ if(CORVANE_FUZZ)
   target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(CORVANE_TSAN)
-  target_compile_options(corvane_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  # GCC warns that ThreadSanitizer does not model std::atomic_thread_fence, which Qt's headers
+  # use (in the view models and the code qmlcachegen writes); our own code uses none. The warning
+  # stays a warning even when warnings are errors.
+  target_compile_options(corvane_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=tsan>)
   target_link_options(corvane_options INTERFACE -fsanitize=thread)
 endif()
 
