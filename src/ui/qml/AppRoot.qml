@@ -65,7 +65,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.quoteViewModel === null
-        sourceComponent: UnavailableView {}
+        source: "UnavailableView.qml"
     }
 
     Loader {
@@ -94,28 +94,17 @@ Item {
         onLoaded: item.accepted.connect(() => root.saveExport(item.dialog.selectedFile))
     }
 
-    // The alert exists while there is a failure to show.
+    // Each alert exists while there is a failure to show.
     Loader {
         anchors.fill: parent
         active: root.exportError.length > 0
-        sourceComponent: Item {
-            Dialog {
-                id: alert
-                objectName: "saveErrorAlert"
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 80, 420)
-                modal: true
-                visible: true
-                title: qsTr("Couldn't save PDF")
-                standardButtons: Dialog.Ok
-                closePolicy: Popup.NoAutoClose
-                onClosed: root.exportError = ""
-                Label {
-                    width: alert.availableWidth
-                    text: root.exportError
-                    wrapMode: Text.Wrap
-                }
-            }
+        source: "AlertDialog.qml"
+        onLoaded: {
+            item.alertName = "saveErrorAlert"
+            item.title = qsTr("Couldn't save PDF")
+            item.message = root.exportError
+            item.closePolicy = Popup.NoAutoClose
+            item.dismissed.connect(() => root.exportError = "")
         }
     }
 
@@ -123,23 +112,12 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.shareError.length > 0
-        sourceComponent: Item {
-            Dialog {
-                id: shareAlert
-                objectName: "shareErrorAlert"
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 80, 420)
-                modal: true
-                visible: true
-                title: qsTr("Couldn't share PDF")
-                standardButtons: Dialog.Ok
-                onClosed: root.shareError = ""
-                Label {
-                    width: shareAlert.availableWidth
-                    text: root.shareError
-                    wrapMode: Text.Wrap
-                }
-            }
+        source: "AlertDialog.qml"
+        onLoaded: {
+            item.alertName = "shareErrorAlert"
+            item.title = qsTr("Couldn't share PDF")
+            item.message = root.shareError
+            item.dismissed.connect(() => root.shareError = "")
         }
     }
 }

@@ -77,9 +77,15 @@ ColumnLayout {
         Layout.fillHeight: true
         active: shell.selectedTool === "intestacy"
         visible: active
-        sourceComponent: IntestacyScreen {
-            exportAction: shell.intestacyExportAction
-        }
+        // By address rather than as a component, so that the screen's types load when the tab is
+        // first chosen rather than when the window opens.
+        source: "IntestacyScreen.qml"
+    }
+    Binding {
+        target: intestacyLoader.item
+        property: "exportAction"
+        value: shell.intestacyExportAction
+        when: intestacyLoader.item !== null
     }
 
     // Made afresh each time the tab is chosen and dropped when another is: the form starts empty.
@@ -90,6 +96,6 @@ ColumnLayout {
         Layout.fillHeight: true
         active: shell.selectedTool === "super"
         visible: active
-        sourceComponent: SuperBenefitsScreen {}
+        source: "SuperBenefitsScreen.qml"
     }
 }
