@@ -24,6 +24,15 @@ Flickable {
         flickable: screen
     }
 
+    // Starts making the results and sources once the window has had time to show itself.
+    Timer {
+        id: prepare
+        property bool done: false
+        interval: 250
+        running: true
+        onTriggered: done = true
+    }
+
     ColumnLayout {
         id: page
         x: Theme.pageMargin
@@ -56,7 +65,8 @@ Flickable {
 
         // The results, or the hint while there is no quote. Each fades (and the results slide
         // down from the top) as the other takes its place. The window first shows the hint: the
-        // results are made while it is idle after that.
+        // results (and the sources) are made in the background once it is up, or at once when a
+        // quote comes first.
         Item {
             id: resultsArea
             Layout.fillWidth: true
@@ -72,6 +82,7 @@ Flickable {
                 id: resultsLoader
                 width: parent.width
                 asynchronous: true
+                active: screen.viewModel.hasQuote || prepare.done
                 sourceComponent: ResultsView {
                     objectName: "results"
                     viewModel: screen.viewModel
@@ -134,6 +145,7 @@ Flickable {
             Loader {
                 Layout.fillWidth: true
                 asynchronous: true
+                active: screen.viewModel.hasQuote || prepare.done
                 visible: screen.viewModel.hasQuote
                 sourceComponent: SourcesView {
                     viewModel: screen.viewModel
