@@ -23,6 +23,8 @@ packages=(
   xvfb xauth
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev qml6-module-qttest
+  # a private message bus for the desktop colour-scheme test
+  dbus-daemon
   # the survivors JSON Schema check
   python3-jsonschema
   # the Debian package (scripts/package.sh): icons rendered from the SVG, man pages from --help,

@@ -1,5 +1,7 @@
 #include "ui/AppStartup.hpp"
 
+#include "ui/DesktopColorScheme.hpp"
+
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -9,6 +11,7 @@ namespace corvane::ui {
 void prepareWindowSystem() {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    followDesktopColorScheme();
 }
 
 bool loadMainWindow(QQmlApplicationEngine& engine) {
