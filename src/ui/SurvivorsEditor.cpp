@@ -120,11 +120,13 @@ QVariantList SurvivorsEditor::spouseRows() const {
     QVariantList rows;
     if (!viewModel_) return rows;
     for (const auto& spouse : viewModel_->spouses()) {
+        const QString person = QStringLiteral("Spouse %1").arg(rows.size() + 1);
         const DeFactoEvidence evidence = spouse.deFactoCircumstances.value_or(DeFactoEvidence{});
         rows.append(QVariantMap{{QStringLiteral("kind"), static_cast<int>(spouse.kind)},
                                 {QStringLiteral("deFacto"), spouse.kind == SpouseKind::deFacto},
                                 {QStringLiteral("liveTogether"), evidence.liveTogetherAsCouple},
-                                {QStringLiteral("twoYearsOrChild"), evidence.twoYearsOrChildShortcutMet}});
+                                {QStringLiteral("twoYearsOrChild"), evidence.twoYearsOrChildShortcutMet},
+                                {QStringLiteral("person"), person}});
     }
     return rows;
 }
@@ -255,7 +257,7 @@ void SurvivorsEditor::storeLines(Tree tree, std::vector<IssueLine> lines) {
     edited();
 }
 
-QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top) const {
+QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top, const QString& firstLevel) const {
     const std::vector<SpouseEntry> spouses = viewModel_ ? viewModel_->spouses() : std::vector<SpouseEntry>{};
     const auto choices = otherParentChoices(spouses);
     const auto optionOf = [&choices](const OtherParentRef& ref) {
@@ -267,14 +269,18 @@ QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top) const 
     };
 
     QVariantList rows;
-    const std::function<void(const std::vector<IssueLine>&, const QString&, int)> walk =
-        [&](const std::vector<IssueLine>& list, const QString& owner, int depth) {
+    const std::function<void(const std::vector<IssueLine>&, const QString&, const QString&, int)> walk =
+        [&](const std::vector<IssueLine>& list, const QString& owner, const QString& ownerPerson, int depth) {
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const QString path = owner.isEmpty() ? QString::number(i) : owner + u'/' + QString::number(i);
+                const QString person = ownerPerson.isEmpty()
+                                           ? QStringLiteral("%1 %2").arg(firstLevel).arg(i + 1)
+                                           : QStringLiteral("%1, descendant %2").arg(ownerPerson).arg(i + 1);
                 const IssueLine& line = list[i];
                 QVariantMap row{{QStringLiteral("type"), QStringLiteral("line")},
                                 {QStringLiteral("path"), path},
-                                {QStringLiteral("depth"), depth}};
+                                {QStringLiteral("depth"), depth},
+                                {QStringLiteral("person"), person}};
                 if (const auto* alive = std::get_if<IssueLine::Alive>(&line.value)) {
                     row.insert(QStringLiteral("lineKind"), QStringLiteral("alive"));
                     row.insert(QStringLiteral("survived"), alive->status.survivedThirtyDays);
@@ -291,23 +297,25 @@ QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top) const 
                 if (const auto* predeceased = std::get_if<IssueLine::Predeceased>(&line.value)) {
                     rows.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("descendants")},
                                             {QStringLiteral("path"), path},
-                                            {QStringLiteral("depth"), depth + 1}});
-                    walk(predeceased->descendants, path, depth + 1);
+                                            {QStringLiteral("depth"), depth + 1},
+                                            {QStringLiteral("person"), person}});
+                    walk(predeceased->descendants, path, person, depth + 1);
                 }
             }
             rows.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("add")},
                                     {QStringLiteral("path"), owner},
-                                    {QStringLiteral("depth"), depth}});
+                                    {QStringLiteral("depth"), depth},
+                                    {QStringLiteral("person"), ownerPerson}});
         };
-    walk(top, QString(), 0);
+    walk(top, QString(), QString(), 0);
     return rows;
 }
 
 QVariantList SurvivorsEditor::issueRows() const {
-    return treeRows(lines(Tree::Issue));
+    return treeRows(lines(Tree::Issue), QStringLiteral("Child"));
 }
 QVariantList SurvivorsEditor::siblingRows() const {
-    return treeRows(lines(Tree::Siblings));
+    return treeRows(lines(Tree::Siblings), QStringLiteral("Sibling"));
 }
 
 void SurvivorsEditor::addLine(Tree tree, const QString& ownerPath, bool alive) {
@@ -368,12 +376,19 @@ QVariantList SurvivorsEditor::auntUncleRows() const {
     QVariantList rows;
     if (!viewModel_) return rows;
     for (const auto& line : viewModel_->auntsUncles()) {
+        const QString person = line.person.displayName.empty() ? QStringLiteral("Aunt/Uncle %1").arg(rows.size() + 1)
+                                                               : q(line.person.displayName);
         QVariantList cousins;
         for (const auto& cousin : line.firstCousins) {
-            cousins.append(QVariantMap{{QStringLiteral("name"), q(cousin.person.displayName)}});
+            cousins.append(QVariantMap{
+                {QStringLiteral("name"), q(cousin.person.displayName)},
+                {QStringLiteral("person"), cousin.person.displayName.empty()
+                                               ? QStringLiteral("Cousin %1 of %2").arg(cousins.size() + 1).arg(person)
+                                               : q(cousin.person.displayName)}});
         }
         rows.append(QVariantMap{{QStringLiteral("alive"), line.alive},
                                 {QStringLiteral("name"), q(line.person.displayName)},
+                                {QStringLiteral("person"), person},
                                 {QStringLiteral("cousins"), cousins}});
     }
     return rows;

@@ -32,20 +32,22 @@ class SurvivorsEditor : public QObject {
     Q_PROPERTY(corvane::ui::PersonRegistry* registry READ registry WRITE setRegistry NOTIFY registryChanged)
 
     // {kind: position in married, de facto, registered, interstate registered; deFacto;
-    //  liveTogether; twoYearsOrChild}, one per spouse.
+    //  liveTogether; twoYearsOrChild; person: "Spouse 1"...}, one per spouse.
     Q_PROPERTY(QVariantList spouseRows READ spouseRows NOTIFY rowsChanged)
     Q_PROPERTY(bool hasSpouses READ hasSpouses NOTIFY rowsChanged)
     // Whether each parent and grandparent slot holds someone, by slot name ("mother", ...).
     Q_PROPERTY(QVariantMap ancestors READ ancestors NOTIFY rowsChanged)
-    // Rows of the two trees: {type: "line" | "descendants" | "add", path, depth} and, for a
-    // line, {lineKind: "alive" | "predeceased" | "stillborn" | "posthumous", survived,
-    // otherParent: position in otherParentOptions, -1 for none}. "add" rows close each list
-    // (path: the list's owner, "" for the top).
+    // Rows of the two trees: {type: "line" | "descendants" | "add", path, depth, person} and, for
+    // a line, {lineKind: "alive" | "predeceased" | "stillborn" | "posthumous", survived,
+    // otherParent: position in otherParentOptions, -1 for none}. A line's person says who it is,
+    // for a screen reader ("Child 2", "Child 2, descendant 1", "Sibling 1"). "add" rows close each
+    // list (path and person: the list's owner, "" for the top).
     Q_PROPERTY(QVariantList issueRows READ issueRows NOTIFY rowsChanged)
     Q_PROPERTY(QVariantList siblingRows READ siblingRows NOTIFY rowsChanged)
     // The other-parent picker's options, for the spouses recorded now.
     Q_PROPERTY(QStringList otherParentOptions READ otherParentOptions NOTIFY rowsChanged)
-    // {alive, name, cousins: [{name}]}, one per aunt or uncle.
+    // {alive, name, person, cousins: [{name, person}]}, one per aunt or uncle; person is the name,
+    // or for someone not yet named their place ("Aunt/Uncle 2", "Cousin 1 of Pat").
     Q_PROPERTY(QVariantList auntUncleRows READ auntUncleRows NOTIFY rowsChanged)
     // The registry people as the "Add cousin from registry…" menu lists them.
     Q_PROPERTY(QStringList registryNames READ registryNames NOTIFY registryNamesChanged)
@@ -111,7 +113,7 @@ signals:
 private:
     std::vector<IssueLine> lines(Tree tree) const;
     void storeLines(Tree tree, std::vector<IssueLine> lines);
-    QVariantList treeRows(const std::vector<IssueLine>& lines) const;
+    QVariantList treeRows(const std::vector<IssueLine>& lines, const QString& firstLevel) const;
     std::vector<Person> registryPeople() const;
     void edited();
 

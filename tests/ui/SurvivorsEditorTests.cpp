@@ -172,6 +172,12 @@ private slots:
         QCOMPARE(shape,
                  (QStringList{"line:0:0:alive", "line:1:0:predeceased", "descendants:1:1:", "line:1/0:1:predeceased",
                               "descendants:1/0:2:", "line:1/0/0:2:alive", "add:1/0:2:", "add:1:1:", "add::0:"}));
+        // Each line says who it is, so that its controls can be told apart by a screen reader.
+        QCOMPARE(editor_->issueRows()[3].toMap().value("person").toString(), QString("Child 2, descendant 1"));
+        QCOMPARE(editor_->issueRows()[5].toMap().value("person").toString(),
+                 QString("Child 2, descendant 1, descendant 1"));
+        editor_->addLine(Tree::Siblings, "", true);
+        QCOMPARE(editor_->siblingRows()[0].toMap().value("person").toString(), QString("Sibling 1"));
 
         editor_->setSurvivedThirtyDays(Tree::Issue, "1/0/0", false);
         QVERIFY(!editor_->issueRows()[5].toMap().value("survived").toBool());
@@ -194,12 +200,18 @@ private slots:
         editor_->addCousin(0);  // the second registry person
         QVERIFY(vm_->auntsUncles()[0].firstCousins[0].person.id == registry_->people()[1].id);
         editor_->addCousinFromRegistry(0, 0);
+        // Someone not yet named is told by their place.
+        QCOMPARE(editor_->auntUncleRows()[0].toMap().value("person").toString(), QString("Aunt/Uncle 1"));
+        QCOMPARE(editor_->auntUncleRows()[0].toMap().value("cousins").toList()[0].toMap().value("person").toString(),
+                 QString("Cousin 1 of Aunt/Uncle 1"));
         QCOMPARE(vm_->auntsUncles()[0].firstCousins[1].person.displayName, std::string("Robin"));
         editor_->setCousinName(0, 0, "Sam");
         editor_->setAuntUncleName(0, "Pat");
         const QVariantMap row = editor_->auntUncleRows()[0].toMap();
         QCOMPARE(row.value("name").toString(), QString("Pat"));
         QCOMPARE(row.value("cousins").toList()[0].toMap().value("name").toString(), QString("Sam"));
+        QCOMPARE(row.value("person").toString(), QString("Pat"));
+        QCOMPARE(row.value("cousins").toList()[1].toMap().value("person").toString(), QString("Robin"));
         QCOMPARE(vm_->result()->computedDistribution()->entitlements.size(), std::size_t(2));
 
         editor_->addAuntUncle(true);

@@ -9,6 +9,9 @@ ColumnLayout {
     id: aunts
 
     required property SurvivorsEditor editor
+    // How the "Add cousin from registry…" button last opened its menu had the focus (to give it back
+    // in the same way once a cousin chosen there has made the rows afresh).
+    property int registryFocusReason: Qt.OtherFocusReason
 
     spacing: 8
 
@@ -16,13 +19,21 @@ ColumnLayout {
         id: focusKeeper
         anchor: aunts
     }
+    RowFocus {
+        id: rowFocus
+    }
 
     Repeater {
+        id: lines
         model: aunts.editor.auntUncleRows
         delegate: ColumnLayout {
             id: line
             required property var modelData
             required property int index
+            readonly property alias removeButton: removeLine
+            readonly property alias cousins: cousins
+            readonly property alias addCousinButton: addCousin
+            readonly property alias registryButton: fromRegistry
             Layout.fillWidth: true
             spacing: 4
 
@@ -39,13 +50,20 @@ ColumnLayout {
                     placeholderText: qsTr("Display name")
                     text: line.modelData.name
                     selectByMouse: true
-                    Accessible.name: line.modelData.alive ? qsTr("Aunt/Uncle") : qsTr("Predeceased aunt/uncle")
+                    Accessible.name: (line.modelData.alive ? qsTr("Aunt/Uncle %1")
+                                                           : qsTr("Predeceased aunt/uncle %1")).arg(line.index + 1)
                     onEditingFinished: focusKeeper.around(() => aunts.editor.setAuntUncleName(line.index, text))
                 }
                 Button {
+                    id: removeLine
                     text: qsTr("Remove")
+                    Accessible.name: qsTr("Remove %1").arg(line.modelData.person)
                     flat: true
-                    onClicked: aunts.editor.removeAuntUncle(line.index)
+                    onClicked: {
+                        const at = line.index
+                        rowFocus.around(removeLine, () => aunts.editor.removeAuntUncle(at),
+                                            rowFocus.inRows(lines, at, "removeButton", addLiving))
+                    }
                 }
             }
 
@@ -60,39 +78,68 @@ ColumnLayout {
                     color: Theme.secondary
                 }
                 Repeater {
+                    id: cousins
                     model: line.modelData.cousins
                     delegate: RowLayout {
                         id: cousin
                         required property var modelData
                         required property int index
+                        readonly property alias removeButton: removeCousin
                         Layout.fillWidth: true
                         TextField {
                             Layout.fillWidth: true
                             placeholderText: qsTr("Cousin name")
                             text: cousin.modelData.name
                             selectByMouse: true
-                            Accessible.name: qsTr("Cousin name")
+                            Accessible.name: qsTr("Cousin %1 of %2").arg(cousin.index + 1).arg(line.modelData.person)
                             onEditingFinished: focusKeeper.around(() => aunts.editor.setCousinName(line.index, cousin.index,
                                                                                                    text))
                         }
                         Button {
+                            id: removeCousin
                             text: qsTr("Remove")
+                            Accessible.name: qsTr("Remove %1").arg(cousin.modelData.person)
                             flat: true
-                            onClicked: aunts.editor.removeCousin(line.index, cousin.index)
+                            onClicked: {
+                                const at = line.index
+                                const position = cousin.index
+                                const rows = lines
+                                const focus = rowFocus
+                                // The aunt's or uncle's row is made afresh too: it is found again by its place.
+                                focus.around(removeCousin, () => aunts.editor.removeCousin(at, position), () => {
+                                                 const row = rows.itemAt(at)
+                                                 return row ? focus.rowControl(row.cousins, position, "removeButton",
+                                                                               row.addCousinButton) : null
+                                             })
+                            }
                         }
                     }
                 }
                 RowLayout {
                     spacing: 8
                     Button {
+                        id: addCousin
                         text: qsTr("Add cousin")
-                        onClicked: aunts.editor.addCousin(line.index)
+                        Accessible.name: qsTr("Add cousin for %1").arg(line.modelData.person)
+                        onClicked: {
+                            const at = line.index
+                            const rows = lines
+                            rowFocus.around(addCousin, () => aunts.editor.addCousin(at), () => {
+                                                const row = rows.itemAt(at)
+                                                return row ? row.addCousinButton : null
+                                            })
+                        }
                     }
                     Button {
                         id: fromRegistry
                         text: qsTr("Add cousin from registry…")
+                        Accessible.name: qsTr("Add cousin from registry for %1").arg(line.modelData.person)
                         enabled: aunts.editor.registryNames.length > 0
-                        onClicked: registryMenu.popup(fromRegistry, 0, fromRegistry.height)
+                        onClicked: {
+                            aunts.registryFocusReason = fromRegistry.activeFocus ? fromRegistry.focusReason
+                                                                                 : Qt.OtherFocusReason
+                            registryMenu.popup(fromRegistry, 0, fromRegistry.height)
+                        }
                         Menu {
                             id: registryMenu
                             Repeater {
@@ -101,7 +148,19 @@ ColumnLayout {
                                     required property string modelData
                                     required property int index
                                     text: modelData
-                                    onTriggered: aunts.editor.addCousinFromRegistry(line.index, index)
+                                    onTriggered: {
+                                        const at = line.index
+                                        const rows = lines
+                                        const reason = aunts.registryFocusReason
+                                        aunts.editor.addCousinFromRegistry(at, index)
+                                        // The menu closes first, handing the focus back to the button
+                                        // it came from, which went with its row.
+                                        Qt.callLater(() => {
+                                                         const row = rows.itemAt(at)
+                                                         if (row)
+                                                             row.registryButton.forceActiveFocus(reason)
+                                                     })
+                                    }
                                 }
                             }
                         }
@@ -114,6 +173,7 @@ ColumnLayout {
     RowLayout {
         spacing: 8
         Button {
+            id: addLiving
             text: qsTr("Add living aunt/uncle")
             onClicked: aunts.editor.addAuntUncle(true)
         }

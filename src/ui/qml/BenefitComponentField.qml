@@ -27,6 +27,7 @@ ColumnLayout {
         Label {
             Layout.alignment: Qt.AlignBaseline
             text: "$"
+            Accessible.ignored: true
             font.pixelSize: Theme.componentField
             font.weight: Font.Light
             color: Theme.secondary
@@ -48,6 +49,11 @@ ColumnLayout {
             selectByMouse: true
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             Accessible.name: component.caption
+            // The field makes its "0" placeholder its description whenever a screen reader connects: the
+            // description says what the amount is instead.
+            readonly property string description: qsTr("Amount in dollars")
+            Accessible.description: description
+            Accessible.onDescriptionChanged: Accessible.description = description
             onTextEdited: component.edited(text)
         }
     }

@@ -150,6 +150,9 @@ Item {
                 }
 
                 contentItem: CitationCardView {
+                    // The card's name for a screen reader, on the item that stands for the pop-up
+                    // (the pop-up itself is not an item).
+                    Component.onCompleted: parent.Accessible.name = badge.label
                     label: badge.label
                     headnote: badge.headnote
                     summary: badge.summary

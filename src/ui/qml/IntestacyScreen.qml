@@ -22,7 +22,9 @@ Flickable {
     contentHeight: page.implicitHeight + 16 + 20
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+        Accessible.name: qsTr("Scroll")
+    }
 
     FocusFollower {
         flickable: screen

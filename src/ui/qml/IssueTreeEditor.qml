@@ -12,6 +12,8 @@ ColumnLayout {
     // SurvivorsEditor.Issue or SurvivorsEditor.Siblings.
     required property int which
     required property var rows
+    // What the top list is, where that is not the children: its add buttons are named for it.
+    property string listName: ""
     // The control used last from the keyboard ("<path>/<control>"): the rows are made afresh on
     // every change, and that control takes the keyboard focus back in its new row.
     property string refocus: ""
@@ -22,13 +24,41 @@ ColumnLayout {
         refocus = control.activeFocus ? JSON.stringify(path) + "/" + name : ""
     }
 
+    // After the line at `path` is removed: the Remove button of the line that took its place,
+    // else of the line before it in the same list; else the list's first add button.
+    function afterRemoval(path) {
+        const at = path.lastIndexOf("/")
+        const owner = at < 0 ? "" : path.slice(0, at)
+        const position = Number(path.slice(at + 1))
+        const before = (at < 0 ? "" : owner + "/") + (position - 1)
+        let previous = null
+        for (let i = 0; i < lines.count; ++i) {
+            const row = lines.itemAt(i)
+            if (row.type === "line" && row.modelData.path === path && row.removeButton.visible)
+                return row.removeButton
+            if (row.type === "line" && row.modelData.path === before && row.removeButton.visible)
+                previous = row.removeButton
+            if (row.type === "add" && row.modelData.path === owner)
+                return previous || row.addButton
+        }
+        return previous
+    }
+
+    RowFocus {
+        id: rowFocus
+    }
+
     Repeater {
+        id: lines
         model: tree.rows
         delegate: ColumnLayout {
             id: row
             required property var modelData
             readonly property string type: modelData.type
             readonly property string lineKind: modelData.lineKind !== undefined ? modelData.lineKind : ""
+            readonly property string person: modelData.person
+            readonly property alias removeButton: removeButton
+            readonly property alias addButton: addAlive
             Layout.fillWidth: true
             Layout.leftMargin: 16 * (type === "descendants" ? modelData.depth - 1 : modelData.depth)
             spacing: 4
@@ -65,6 +95,7 @@ ColumnLayout {
                     id: survived
                     visible: row.lineKind === "alive"
                     text: qsTr("30-day survival")
+                    Accessible.name: qsTr("30-day survival, %1").arg(row.person)
                     checked: row.modelData.survived === true
                     onToggled: {
                         tree.refocusOn(survived, row.modelData.path, "survived")
@@ -72,15 +103,22 @@ ColumnLayout {
                     }
                 }
                 Button {
+                    id: removeButton
                     visible: row.lineKind === "alive" || row.lineKind === "predeceased"
                     text: qsTr("Remove")
+                    Accessible.name: qsTr("Remove %1").arg(row.person)
                     flat: true
-                    onClicked: tree.editor.removeLine(tree.which, row.modelData.path)
+                    onClicked: {
+                        const path = row.modelData.path
+                        const list = tree
+                        rowFocus.around(removeButton, () => list.editor.removeLine(list.which, path),
+                                            () => list.afterRemoval(path))
+                    }
                 }
                 ComboBox {
                     id: otherParent
                     visible: row.lineKind === "alive" || row.lineKind === "predeceased"
-                    Accessible.name: qsTr("Other parent")
+                    Accessible.name: qsTr("Other parent, %1").arg(row.person)
                     model: tree.editor.otherParentOptions
                     currentIndex: row.modelData.otherParent !== undefined ? row.modelData.otherParent : -1
                     implicitContentWidthPolicy: ComboBox.WidestText
@@ -107,6 +145,8 @@ ColumnLayout {
                 Button {
                     id: addAlive
                     text: qsTr("Add alive child")
+                    Accessible.name: row.person !== "" ? qsTr("Add alive child for %1").arg(row.person)
+                                   : tree.listName !== "" ? qsTr("Add alive child to %1").arg(tree.listName) : text
                     onClicked: {
                         tree.refocusOn(addAlive, row.modelData.path, "alive")
                         tree.editor.addLine(tree.which, row.modelData.path, true)
@@ -115,6 +155,8 @@ ColumnLayout {
                 Button {
                     id: addPredeceased
                     text: qsTr("Add predeceased line")
+                    Accessible.name: row.person !== "" ? qsTr("Add predeceased line for %1").arg(row.person)
+                                   : tree.listName !== "" ? qsTr("Add predeceased line to %1").arg(tree.listName) : text
                     onClicked: {
                         tree.refocusOn(addPredeceased, row.modelData.path, "predeceased")
                         tree.editor.addLine(tree.which, row.modelData.path, false)

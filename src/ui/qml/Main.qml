@@ -32,9 +32,18 @@ ApplicationWindow {
 
     // The menus make their items when they first open.
     menuBar: MenuBar {
-        // A screen reader reads the menu's title without its mnemonic marker ("File", not "&File").
+        // A screen reader reads the menu's title without its mnemonic marker ("File", not "&File"),
+        // as an item of the menu bar. Qt 6.4 gives a menu bar item the role of a menu bar and lets
+        // no other role replace it, so the reader is shown a stand-in with the item's role instead.
         delegate: MenuBarItem {
-            Accessible.name: text.replace("&", "")
+            id: menuTitle
+            Accessible.ignored: true
+            Item {
+                anchors.fill: parent
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: menuTitle.text.replace("&", "")
+                Accessible.onPressAction: menuTitle.triggered()
+            }
         }
         LazyMenu {
             title: qsTr("&File")

@@ -29,29 +29,42 @@ ColumnLayout {
         id: focusKeeper
         anchor: list
     }
+    RowFocus {
+        id: rowFocus
+    }
     Repeater {
+        id: people
         model: list.registry.people
         delegate: RowLayout {
             id: person
             required property var modelData
             required property int index
+            readonly property alias removeButton: removePerson
             Layout.fillWidth: true
             TextField {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Display name")
                 text: person.modelData.displayName
                 selectByMouse: true
-                Accessible.name: qsTr("Person's name")
+                Accessible.name: qsTr("Person %1").arg(person.index + 1)
                 onEditingFinished: focusKeeper.around(() => list.registry.setDisplayName(person.index, text))
             }
             ToolButton {
+                id: removePerson
                 icon.source: "icons/minus-circle.svg"
-                Accessible.name: qsTr("Remove person")
-                onClicked: list.registry.removePerson(person.index)
+                Accessible.name: qsTr("Remove %1").arg(person.modelData.displayName !== ""
+                                                       ? person.modelData.displayName
+                                                       : qsTr("person %1").arg(person.index + 1))
+                onClicked: {
+                    const at = person.index
+                    rowFocus.around(removePerson, () => list.registry.removePerson(at),
+                                        rowFocus.inRows(people, at, "removeButton", addPerson))
+                }
             }
         }
     }
     Button {
+        id: addPerson
         text: qsTr("Add person")
         icon.source: "icons/plus-circle.svg"
         onClicked: list.registry.addPerson()

@@ -56,6 +56,11 @@ ColumnLayout {
                 selectByMouse: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: qsTr("Estate value")
+                // The field makes its "0" placeholder its description whenever a screen reader connects: the
+                // description says what the amount is instead.
+                readonly property string description: qsTr("Gross value of the estate, in dollars")
+                Accessible.description: description
+                Accessible.onDescriptionChanged: Accessible.description = description
                 onTextEdited: editor.viewModel.estateValueText = text
             }
         }

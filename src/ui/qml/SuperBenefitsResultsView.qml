@@ -147,6 +147,8 @@ ColumnLayout {
                     Amount {
                         objectName: "taxAmount"
                         text: component.modelData.tax
+                        Accessible.name: qsTr("Tax on %1, %2: %3").arg(component.modelData.componentLabel).arg(
+                                             component.modelData.rateCaption).arg(component.modelData.tax)
                         font.pixelSize: Theme.caption2
                         color: component.modelData.isTaxed ? Theme.error : Theme.secondary
                     }

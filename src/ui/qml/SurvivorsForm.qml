@@ -64,6 +64,7 @@ ColumnLayout {
             Label {
                 Layout.alignment: Qt.AlignBaseline
                 text: "$"
+                Accessible.ignored: true
                 font.pixelSize: Theme.currencySign
                 font.weight: Font.Light
                 color: Theme.secondary
@@ -94,6 +95,11 @@ ColumnLayout {
                 selectByMouse: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.name: qsTr("Net intestate estate")
+                // The field makes its "0" placeholder its description whenever a screen reader connects: the
+                // description says what the amount is instead.
+                readonly property string description: qsTr("Net value of the intestate estate, in dollars")
+                Accessible.description: description
+                Accessible.onDescriptionChanged: Accessible.description = description
                 onTextEdited: form.viewModel.estateText = text
             }
         }
@@ -200,8 +206,10 @@ ColumnLayout {
                 Layout.fillWidth: true
             }
             Button {
+                id: addSpouse
                 objectName: "addSpouse"
                 text: qsTr("Add")
+                Accessible.name: qsTr("Add spouse")
                 icon.source: "icons/plus-circle.svg"
                 flat: true
                 onClicked: editor.addSpouse()
@@ -213,14 +221,22 @@ ColumnLayout {
             font.pixelSize: Theme.callout
             color: Theme.tertiary
         }
+        RowFocus {
+            id: rowFocus
+        }
         Repeater {
+            id: spouseCards
             objectName: "spouseCards"
             model: editor.spouseRows
             delegate: Frame {
                 id: card
                 required property var modelData
                 required property int index
+                readonly property alias removeButton: removeSpouse
                 Layout.fillWidth: true
+                // A screen reader reads the card's controls, each named for the spouse, without a
+                // frame around them.
+                Accessible.ignored: true
                 // The cards are made afresh on every change: the control used from the keyboard
                 // takes the focus back in its new card.
                 Component.onCompleted: {
@@ -242,7 +258,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         ComboBox {
                             id: kind
-                            Accessible.name: qsTr("Spouse type")
+                            Accessible.name: qsTr("Spouse type, %1").arg(card.modelData.person)
                             model: [qsTr("Married"), qsTr("De facto"), qsTr("Registered"), qsTr("Interstate registered")]
                             currentIndex: card.modelData.kind
                             implicitContentWidthPolicy: ComboBox.WidestText
@@ -255,15 +271,21 @@ ColumnLayout {
                             Layout.fillWidth: true
                         }
                         ToolButton {
+                            id: removeSpouse
                             icon.source: "icons/minus-circle.svg"
-                            Accessible.name: qsTr("Remove spouse")
-                            onClicked: editor.removeSpouse(card.index)
+                            Accessible.name: qsTr("Remove %1").arg(card.modelData.person)
+                            onClicked: {
+                                const at = card.index
+                                rowFocus.around(removeSpouse, () => editor.removeSpouse(at),
+                                                    rowFocus.inRows(spouseCards, at, "removeButton", addSpouse))
+                            }
                         }
                     }
                     CheckBox {
                         id: liveTogether
                         visible: card.modelData.deFacto
                         text: qsTr("Live together as a couple (s 21C)")
+                        Accessible.name: qsTr("Live together as a couple (s 21C), %1").arg(card.modelData.person)
                         checked: card.modelData.liveTogether
                         onToggled: {
                             form.spouseRefocus = liveTogether.activeFocus ? card.index + "/liveTogether" : ""
@@ -274,6 +296,8 @@ ColumnLayout {
                         id: twoYearsOrChild
                         visible: card.modelData.deFacto
                         text: qsTr("2+ years together OR shared child (s 105)")
+                        Accessible.name: qsTr("2+ years together OR shared child (s 105), %1").arg(
+                                             card.modelData.person)
                         checked: card.modelData.twoYearsOrChild
                         onToggled: {
                             form.spouseRefocus = twoYearsOrChild.activeFocus ? card.index + "/twoYearsOrChild" : ""
@@ -348,6 +372,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 editor: editor
                 which: SurvivorsEditor.Siblings
+                listName: qsTr("siblings")
                 rows: editor.siblingRows
             }
         }

@@ -90,16 +90,19 @@ TestCase {
                 "tag": "intestacy",
                 "tool": "intestacy",
                 "input": "500000",
-                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "Date of death", "Matter reference",
+                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Matter reference",
                           "indigenousPicker", "s 132", "Show people", "addSpouse"]
             }, {
                 "tag": "intestacy with a spouse, a child and a predeceased line",
                 "tool": "intestacy",
                 "input": "500000",
-                "presses": ["addSpouse", ["Spouse type", Qt.Key_Space, Qt.Key_Down, Qt.Key_Return],
-                    "Live together as a couple (s 21C)", "Add alive child", "Add predeceased line", "30-day survival"],
-                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "Date of death", "Matter reference",
-                          "indigenousPicker", "s 132", "Show people", "addSpouse", "Spouse type", "Remove spouse"]
+                "presses": ["addSpouse", "addSpouse",
+                    ["Spouse type, Spouse 1", Qt.Key_Space, Qt.Key_Down, Qt.Key_Return],
+                    "Live together as a couple (s 21C), Spouse 1", "Add alive child", "Add alive child",
+                    "Add predeceased line", "30-day survival, Child 1", "Add alive child for Child 3"],
+                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Matter reference",
+                          "indigenousPicker", "s 132", "Show people", "addSpouse", "Spouse type, Spouse 1",
+                          "Remove Spouse 1"]
             }, {
                 "tag": "super",
                 "tool": "super",
@@ -140,6 +143,11 @@ TestCase {
         }
         for (const item of chain)
             verify(nameOf(item).length > 0, item + " has a name")
+        // A screen reader tells the controls of one row from those of the next: no two share a name
+        // (a citation's link, which opens the same card wherever it stands, aside).
+        const names = chain.filter(item => item.headnote === undefined).map(nameOf)
+        const repeated = names.filter((name, i) => names.indexOf(name) !== i)
+        compare(repeated, [], "names given to more than one control")
     }
 
     // Return and Enter press the focused button or toggle the focused switch, as Space does; a
@@ -182,12 +190,108 @@ TestCase {
         keyClick(Qt.Key_Space)
         keyClick(Qt.Key_Tab, Qt.ShiftModifier)
         keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-        compare(nameOf(focused()), "Aunt/Uncle")
+        compare(nameOf(focused()), "Aunt/Uncle 1")
         typeText("Ann")
         keyClick(Qt.Key_Tab)
-        compare(nameOf(focused()), "Remove", "the focus is on the row's Remove button")
+        compare(nameOf(focused()), "Remove Ann", "the focus is on the row's Remove button, named for Ann")
         keyClick(Qt.Key_Tab, Qt.ShiftModifier)
         compare(focused().text, "Ann", "the name is stored")
+    }
+
+    function tabTo(name) {
+        for (let i = 0; i < 120 && focused().objectName !== name && nameOf(focused()) !== name; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(focused().objectName === name || nameOf(focused()) === name, "Tab reaches " + name)
+    }
+
+    // A button pressed from the keyboard keeps the focus when the rows are made afresh: a row
+    // removed by its own button hands it on to the same button of the row that takes its place,
+    // else of the row before, else to the list's add button.
+    function test_rowButtonsKeepTheFocus_data() {
+        const children = ["Add alive child", "Add alive child", "Add alive child"]
+        return [{
+                "tag": "a child: the next",
+                "presses": children,
+                "remove": "Remove Child 2",
+                "focus": "Remove Child 2"
+            }, {
+                "tag": "the last child: the one before",
+                "presses": children,
+                "remove": "Remove Child 3",
+                "focus": "Remove Child 2"
+            }, {
+                "tag": "the only child: Add",
+                "presses": ["Add alive child"],
+                "remove": "Remove Child 1",
+                "focus": "Add alive child"
+            }, {
+                "tag": "a predeceased child's only descendant: its Add",
+                "presses": ["Add alive child", "Add predeceased line", "Add alive child for Child 2"],
+                "remove": "Remove Child 2, descendant 1",
+                "focus": "Add alive child for Child 2"
+            }, {
+                "tag": "a predeceased child with descendants: the one before",
+                "presses": ["Add alive child", "Add predeceased line", "Add alive child for Child 2"],
+                "remove": "Remove Child 2",
+                "focus": "Remove Child 1"
+            }, {
+                "tag": "a spouse: the next",
+                "presses": ["addSpouse", "addSpouse"],
+                "remove": "Remove Spouse 1",
+                "focus": "Remove Spouse 1"
+            }, {
+                "tag": "the only spouse: Add",
+                "presses": ["addSpouse"],
+                "remove": "Remove Spouse 1",
+                "focus": "addSpouse"
+            }, {
+                "tag": "an aunt: the one before",
+                "presses": ["Add living aunt/uncle", "Add living aunt/uncle"],
+                "remove": "Remove Aunt/Uncle 2",
+                "focus": "Remove Aunt/Uncle 1"
+            }, {
+                "tag": "the only cousin: Add cousin",
+                "presses": ["Add predeceased aunt/uncle", "Add cousin for Aunt/Uncle 1"],
+                "remove": "Remove Cousin 1 of Aunt/Uncle 1",
+                "focus": "Add cousin for Aunt/Uncle 1"
+            }, {
+                "tag": "a cousin added: Add cousin",
+                "presses": ["Add predeceased aunt/uncle"],
+                "remove": "Add cousin for Aunt/Uncle 1",
+                "focus": "Add cousin for Aunt/Uncle 1"
+            }, {
+                "tag": "a cousin added from the registry: its button",
+                "presses": ["Show people", "Add person", "Add predeceased aunt/uncle"],
+                "remove": "Add cousin from registry for Aunt/Uncle 1",
+                "keys": [Qt.Key_Space, Qt.Key_Down, Qt.Key_Return],
+                "focus": "Add cousin from registry for Aunt/Uncle 1"
+            }, {
+                "tag": "a person: the next",
+                "presses": ["Show people", "Add person", "Add person"],
+                "remove": "Remove person 1",
+                "focus": "Remove person 1"
+            }, {
+                "tag": "the only person: Add person",
+                "presses": ["Show people", "Add person"],
+                "remove": "Remove person 1",
+                "focus": "Add person"
+            }]
+    }
+    function test_rowButtonsKeepTheFocus(data) {
+        makeRoot("intestacy")
+        for (const name of data.presses) {
+            tabTo(name)
+            keyClick(Qt.Key_Space)
+        }
+        tabTo(data.remove)
+        const pressed = focused()
+        for (const key of data.keys || [Qt.Key_Space])
+            keyClick(key)
+        const name = data.focus
+        tryVerify(() => focused() !== pressed && (focused().objectName === name || nameOf(focused()) === name), 1000,
+                  "the focus is on " + name + ", not " + nameOf(focused()))
+        verify(focused().visible, "which is shown")
+        verify(focused().visualFocus, "and shows the focus")
     }
 
     // A drop-down list opens from the keyboard and Escape closes it with the choice unchanged.

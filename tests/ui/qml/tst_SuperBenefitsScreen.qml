@@ -98,6 +98,8 @@ TestCase {
         const tax = findChild(taxedRow, "taxAmount")
         compare(tax.text, "$17,000.00")
         compare(String(tax.color), String(Theme.error), "a tax above nothing is red")
+        compare(tax.Accessible.name, "Tax on Taxable component (taxed element), Tax @ 17%: $17,000.00",
+                "a screen reader reads the tax with what it is on")
         const taxFreeTax = findChild(findChild(screen, "componentRow0"), "taxAmount")
         compare(taxFreeTax.text, "$0.00")
         compare(String(taxFreeTax.color), String(Theme.secondary), "no tax is not red")
