@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import CorvaneUI
 
 // The date of death: the day, abbreviated month and year on a rounded background; a click (or
-// Space) opens a month calendar to choose another day, with the keyboard on the day chosen: Tab
-// moves through the days, Space picks one, Escape closes the calendar.
+// Space) opens a month calendar to choose another day, with the keyboard on the day chosen: the
+// arrow keys move by a day or a week (into the month before or after), as Tab does through the
+// days, Space or Enter picks one, Escape closes the calendar.
 Button {
     id: field
 
@@ -15,7 +16,7 @@ Button {
     text: field.date.toLocaleDateString(Qt.locale(), "d MMM yyyy")
     font.pixelSize: Theme.callout
     font.family: Theme.monospaceDigitsFamily
-    Accessible.name: qsTr("Date of death")
+    Accessible.name: qsTr("Date of death: %1").arg(field.date.toLocaleDateString(Qt.locale(), "d MMMM yyyy"))
     onClicked: calendar.open()
 
     Popup {
@@ -24,15 +25,37 @@ Button {
         y: field.height + 4
         padding: 10
         focus: true
-        onClosed: field.forceActiveFocus()
         property int month: field.date.getMonth()
         property int year: field.date.getFullYear()
+        // The calendar was opened from the keyboard: the day and then the field show the focus.
+        property bool fromKeyboard: false
         onAboutToShow: {
             month = field.date.getMonth()
             year = field.date.getFullYear()
+            fromKeyboard = field.visualFocus
+        }
+        // The keyboard starts on the day chosen.
+        onOpened: dayButtons.itemAt(grid.firstColumn + field.date.getDate() - 1).forceActiveFocus(
+                      fromKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
+        // The pop-up may have handed the focus back already, as a pop-up does (which shows no focus).
+        onClosed: {
+            field.forceActiveFocus()
+            field.focusReason = fromKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason
+        }
+
+        // Moves the keyboard from the day `from` of the month shown by `days` days, turning the
+        // month when the day lies in another.
+        function moveFrom(from, days) {
+            const target = new Date(year, month, from + days)
+            month = target.getMonth()
+            year = target.getFullYear()
+            dayButtons.itemAt(grid.firstColumn + target.getDate() - 1).forceActiveFocus(Qt.TabFocusReason)
         }
 
         contentItem: ColumnLayout {
+            // The pop-up's name for a screen reader, on the item that stands for the pop-up (the
+            // pop-up itself is not an item).
+            Component.onCompleted: parent.Accessible.name = qsTr("Date of death")
             spacing: 6
             Label {
                 text: qsTr("Date of death")
@@ -94,6 +117,7 @@ Button {
                     }
                 }
                 Repeater {
+                    id: dayButtons
                     model: grid.firstColumn + grid.days
                     delegate: ToolButton {
                         required property int index
@@ -102,7 +126,6 @@ Button {
                                                        && calendar.year === field.date.getFullYear()
                         objectName: "day"
                         width: 34
-                        focus: chosen
                         Accessible.name: day >= 1 ? new Date(calendar.year, calendar.month, day).toLocaleDateString(
                                                         Qt.locale(), "d MMMM yyyy") : ""
                         enabled: day >= 1
@@ -111,6 +134,10 @@ Button {
                         font.pixelSize: Theme.callout
                         font.weight: chosen ? Font.Bold : Font.Normal
                         palette.buttonText: chosen ? Theme.accent : Theme.primary
+                        Keys.onLeftPressed: calendar.moveFrom(day, -1)
+                        Keys.onRightPressed: calendar.moveFrom(day, 1)
+                        Keys.onUpPressed: calendar.moveFrom(day, -7)
+                        Keys.onDownPressed: calendar.moveFrom(day, 7)
                         onClicked: {
                             field.picked(new Date(calendar.year, calendar.month, day))
                             calendar.close()

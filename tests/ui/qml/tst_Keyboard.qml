@@ -371,4 +371,39 @@ TestCase {
         tryVerify(() => !calendar.opened, 1000, "picking a day closes the calendar")
         compare(root.shell.intestacyViewModel.deathDay.getDate(), day + 1)
     }
+
+    // The arrow keys move through the calendar by a day or a week, into the month before or after;
+    // Return picks the day reached.
+    function test_calendarArrowKeysMoveThroughTheDays() {
+        const root = makeRoot("intestacy")
+        const vm = root.shell.intestacyViewModel
+        const field = findChild(root, "deathDateField")
+        const calendar = findChild(root, "deathDateCalendar")
+        vm.deathDay = new Date(2025, 8, 1)
+        while (focused() !== field)
+            keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => calendar.opened && focused() && focused().chosen, 1000, "the calendar opens on the day")
+        verify(focused().visualFocus, "which shows the focus")
+        compare(calendar.contentItem.parent.Accessible.name, "Date of death", "a screen reader names the calendar")
+        const steps = [[Qt.Key_Left, new Date(2025, 7, 31)], [Qt.Key_Down, new Date(2025, 8, 7)],
+                       [Qt.Key_Up, new Date(2025, 7, 31)], [Qt.Key_Up, new Date(2025, 7, 24)],
+                       [Qt.Key_Right, new Date(2025, 7, 25)], [Qt.Key_Down, new Date(2025, 8, 1)],
+                       [Qt.Key_Down, new Date(2025, 8, 8)]]
+        for (const [key, day] of steps) {
+            keyClick(key)
+            compare(focused().objectName, "day")
+            compare(nameOf(focused()), day.toLocaleDateString(Qt.locale(), "d MMMM yyyy"))
+            verify(focused().visualFocus, nameOf(focused()) + " shows the focus")
+        }
+        compare(vm.deathDay.getDate(), 1, "moving picks nothing")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !calendar.opened, 1000, "Return picks the day and closes the calendar")
+        compare(vm.deathDay.getMonth(), 8)
+        compare(vm.deathDay.getDate(), 8)
+        compare(focused(), field)
+        verify(field.visualFocus, "the field shows the focus again")
+        compare(nameOf(field), "Date of death: " + new Date(2025, 8, 8).toLocaleDateString(Qt.locale(), "d MMMM yyyy"),
+                "a screen reader reads the date with the field's name")
+    }
 }
