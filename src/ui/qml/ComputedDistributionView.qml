@@ -106,9 +106,12 @@ ColumnLayout {
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 0
+                    // A screen reader reads the capacity with its amount, then its citation.
                     Label {
+                        objectName: "capacityLabel"
                         Layout.alignment: Qt.AlignVCenter
                         text: capacity.modelData.label + " ("
+                        Accessible.name: capacity.modelData.label + ": " + capacity.modelData.amount
                         font.pixelSize: Theme.caption2
                         color: Theme.secondary
                     }
@@ -121,6 +124,7 @@ ColumnLayout {
                     Label {
                         Layout.alignment: Qt.AlignVCenter
                         text: ")"
+                        Accessible.ignored: true
                         font.pixelSize: Theme.caption2
                         color: Theme.secondary
                     }
@@ -130,6 +134,7 @@ ColumnLayout {
                     Label {
                         Layout.alignment: Qt.AlignVCenter
                         text: capacity.modelData.amount
+                        Accessible.ignored: true
                         font.pixelSize: Theme.caption2
                         font.family: Theme.monospaceDigitsFamily
                         color: Theme.secondary
@@ -166,6 +171,7 @@ ColumnLayout {
                                 objectName: "spouseShareLabel"
                                 Layout.fillWidth: true
                                 text: shareLine.modelData.label
+                                Accessible.name: shareLine.modelData.label + ": " + shareLine.modelData.amount
                                 wrapMode: Text.Wrap
                                 font.pixelSize: Theme.caption2
                                 color: Theme.secondary
@@ -174,6 +180,7 @@ ColumnLayout {
                                 objectName: "spouseShareAmount"
                                 Layout.alignment: Qt.AlignTop
                                 text: shareLine.modelData.amount
+                                Accessible.ignored: true
                                 font.pixelSize: Theme.caption2
                                 font.family: Theme.monospaceDigitsFamily
                                 color: Theme.secondary

@@ -209,6 +209,8 @@ TestCase {
         compare(findChild(computed, "capacities").count, 2)
         compare(findChild(computed, "entitlementLabel").text, "Issue + First cousin")
         verify(!findChild(computed, "entitlementName").visible)
+        compare(findChild(computed, "capacityLabel").Accessible.name, "Per stirpes share: $60,000.00",
+                "a screen reader reads the capacity with its amount")
         const link = findChild(computed, "capacityCitation")
         compare(link.citation, "s 127")
         verify(findChild(link, "citationBadge") !== null, "a label of the catalogue is a badge")
@@ -256,6 +258,8 @@ TestCase {
         verify(!shares[1].visible, "not under the other taker")
         compare(findChild(shares[0], "spouseShareCaption").text, "How the spouse's share is made up")
         compare(findChildren(shares[0], "spouseShareAmount").map(a => a.text), ["$500,000.00", "$700,000.00"])
+        compare(findChild(shares[0], "spouseShareLabel").Accessible.name, "Statutory legacy: $500,000.00",
+                "a screen reader reads each part with its amount")
 
         view.view = {
             "kind": "computed",
