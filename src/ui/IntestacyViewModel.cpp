@@ -21,7 +21,8 @@ IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidato
                                        QObject* parent)
     : QObject(parent), engine_(engine), validator_(validator), options_(std::move(options)) {
     if (!options_.clock) options_.clock = systemClock;
-    deathDate_ = options_.clock();
+    survivors_.deathDate = options_.clock();
+    survivors_.personalEffects = PersonalEffectsValuation{true, std::nullopt, std::nullopt};
     // The form is still empty: nothing to compute until the first edit.
     loadDataPack();
     if (options_.refresh) startRefresh();
@@ -36,13 +37,15 @@ Instant IntestacyViewModel::systemClock() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
-void IntestacyViewModel::loadDataPack() {
+bool IntestacyViewModel::loadDataPack() {
     try {
         const DataBundle bundle = options_.bundle ? *options_.bundle : DataBundle::main();
         dataPack_ = IntestacyDataPack::cachedOrBundled(bundle, DataCachePaths::cacheDirectory());
         emit dataPackChanged();
+        return true;
     } catch (const std::exception&) {
         // No shipped data: the pack stays as it was, and without one nothing is computed.
+        return false;
     }
 }
 
@@ -65,13 +68,7 @@ void IntestacyViewModel::startRefresh() {
 void IntestacyViewModel::afterRefresh() {
     // Whether or not anything was downloaded, the pack is read again from the cache; a failed
     // load keeps the pack there is.
-    try {
-        const DataBundle bundle = options_.bundle ? *options_.bundle : DataBundle::main();
-        dataPack_ = IntestacyDataPack::cachedOrBundled(bundle, DataCachePaths::cacheDirectory());
-        emit dataPackChanged();
-        recompute();
-    } catch (const std::exception&) {
-    }
+    if (loadDataPack()) recompute();
     emit refreshFinished();
 }
 
@@ -94,26 +91,26 @@ void IntestacyViewModel::setMatterReference(const QString& reference) {
 }
 
 void IntestacyViewModel::setDeathDate(Instant date) {
-    if (date == deathDate_) return;
-    deathDate_ = date;
+    if (date == survivors_.deathDate) return;
+    survivors_.deathDate = date;
     emit deathDateChanged();
 }
 
 QDate IntestacyViewModel::deathDay() const {
-    return QDateTime::fromMSecsSinceEpoch(deathDate_.time_since_epoch().count()).date();
+    return QDateTime::fromMSecsSinceEpoch(survivors_.deathDate.time_since_epoch().count()).date();
 }
 
 void IntestacyViewModel::setDeathDay(const QDate& day) {
     if (!day.isValid()) return;
-    const QDateTime current = QDateTime::fromMSecsSinceEpoch(deathDate_.time_since_epoch().count());
+    const QDateTime current = QDateTime::fromMSecsSinceEpoch(survivors_.deathDate.time_since_epoch().count());
     const QDateTime chosen(day, current.time());
     setDeathDate(Instant(std::chrono::milliseconds(chosen.toMSecsSinceEpoch())));
     recompute();
 }
 
 void IntestacyViewModel::setIndigenousDistribution(IndigenousDistributionStatus status) {
-    if (status == indigenousDistribution_) return;
-    indigenousDistribution_ = status;
+    if (status == survivors_.indigenousDistribution) return;
+    survivors_.indigenousDistribution = status;
     emit indigenousDistributionChanged();
 }
 
@@ -124,46 +121,46 @@ void IntestacyViewModel::setIndigenousDistributionIndex(int index) {
 }
 
 void IntestacyViewModel::setMultipleSpousePreconditionsMet(bool met) {
-    if (met == multipleSpousePreconditionsMet_) return;
-    multipleSpousePreconditionsMet_ = met;
+    if (met == survivors_.multipleSpousePreconditionsMet) return;
+    survivors_.multipleSpousePreconditionsMet = met;
     emit multipleSpousePreconditionsMetChanged();
     recompute();
 }
 
 void IntestacyViewModel::setSpouses(std::vector<SpouseEntry> spouses) {
-    spouses_ = std::move(spouses);
+    survivors_.spouses = std::move(spouses);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setIssue(std::vector<IssueLine> issue) {
-    issue_ = std::move(issue);
+    survivors_.issue = std::move(issue);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setParents(ParentSet parents) {
-    parents_ = std::move(parents);
+    survivors_.parents = std::move(parents);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setSiblings(std::vector<IssueLine> siblings) {
-    siblings_ = std::move(siblings);
+    survivors_.siblings = std::move(siblings);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setGrandparents(GrandparentSet grandparents) {
-    grandparents_ = std::move(grandparents);
+    survivors_.grandparents = std::move(grandparents);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setAuntsUncles(std::vector<AuntUncleLine> auntsUncles) {
-    auntsUncles_ = std::move(auntsUncles);
+    survivors_.auntsUncles = std::move(auntsUncles);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setCommorientes(CommorientesContext commorientes) {
-    commorientes_ = std::move(commorientes);
+    survivors_.commorientes = std::move(commorientes);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setInterjurisdictionalOffsets(std::vector<InterjurisdictionalOffset> offsets) {
-    interjurisdictionalOffsets_ = std::move(offsets);
+    survivors_.interjurisdictionalOffsets = std::move(offsets);
     emit survivorsChanged();
 }
 void IntestacyViewModel::setPersonalEffects(PersonalEffectsValuation effects) {
-    personalEffects_ = std::move(effects);
+    survivors_.personalEffects = std::move(effects);
     emit survivorsChanged();
 }
 
@@ -180,20 +177,8 @@ void IntestacyViewModel::recompute() {
     if (!amount || amount->signum() <= 0) return finish({});
     if (!dataPack_) return finish({});
 
-    Survivors survivors;
-    survivors.deathDate = deathDate_;
+    Survivors survivors = survivors_;
     survivors.netIntestateEstate = Money{*amount};
-    survivors.personalEffects = personalEffects_;
-    survivors.interjurisdictionalOffsets = interjurisdictionalOffsets_;
-    survivors.spouses = spouses_;
-    survivors.issue = issue_;
-    survivors.parents = parents_;
-    survivors.siblings = siblings_;
-    survivors.grandparents = grandparents_;
-    survivors.auntsUncles = auntsUncles_;
-    survivors.indigenousDistribution = indigenousDistribution_;
-    survivors.commorientes = commorientes_;
-    survivors.multipleSpousePreconditionsMet = multipleSpousePreconditionsMet_;
 
     const Instant now = options_.clock();
     auto errors = validator_.validate(survivors, now);

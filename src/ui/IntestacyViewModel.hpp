@@ -92,30 +92,30 @@ public:
     void setEstateText(const QString& text);
     QString matterReference() const { return matterReference_; }
     void setMatterReference(const QString& reference);
-    Instant deathDate() const { return deathDate_; }
+    Instant deathDate() const { return survivors_.deathDate; }
     void setDeathDate(Instant date);
     QDate deathDay() const;
     void setDeathDay(const QDate& day);
-    IndigenousDistributionStatus indigenousDistribution() const { return indigenousDistribution_; }
+    IndigenousDistributionStatus indigenousDistribution() const { return survivors_.indigenousDistribution; }
     void setIndigenousDistribution(IndigenousDistributionStatus status);
-    int indigenousDistributionIndex() const { return static_cast<int>(indigenousDistribution_); }
+    int indigenousDistributionIndex() const { return static_cast<int>(survivors_.indigenousDistribution); }
     void setIndigenousDistributionIndex(int index);
-    bool multipleSpousePreconditionsMet() const { return multipleSpousePreconditionsMet_; }
+    bool multipleSpousePreconditionsMet() const { return survivors_.multipleSpousePreconditionsMet; }
     void setMultipleSpousePreconditionsMet(bool met);
 
     // The family as the form edits it. Setting a part does not recompute: the form calls
     // recompute() after the edit.
-    const std::vector<SpouseEntry>& spouses() const { return spouses_; }
-    const std::vector<IssueLine>& issue() const { return issue_; }
-    const ParentSet& parents() const { return parents_; }
-    const std::vector<IssueLine>& siblings() const { return siblings_; }
-    const GrandparentSet& grandparents() const { return grandparents_; }
-    const std::vector<AuntUncleLine>& auntsUncles() const { return auntsUncles_; }
-    const CommorientesContext& commorientes() const { return commorientes_; }
+    const std::vector<SpouseEntry>& spouses() const { return survivors_.spouses; }
+    const std::vector<IssueLine>& issue() const { return survivors_.issue; }
+    const ParentSet& parents() const { return survivors_.parents; }
+    const std::vector<IssueLine>& siblings() const { return survivors_.siblings; }
+    const GrandparentSet& grandparents() const { return survivors_.grandparents; }
+    const std::vector<AuntUncleLine>& auntsUncles() const { return survivors_.auntsUncles; }
+    const CommorientesContext& commorientes() const { return survivors_.commorientes; }
     const std::vector<InterjurisdictionalOffset>& interjurisdictionalOffsets() const {
-        return interjurisdictionalOffsets_;
+        return survivors_.interjurisdictionalOffsets;
     }
-    const PersonalEffectsValuation& personalEffects() const { return personalEffects_; }
+    const PersonalEffectsValuation& personalEffects() const { return survivors_.personalEffects; }
     void setSpouses(std::vector<SpouseEntry> spouses);
     void setIssue(std::vector<IssueLine> issue);
     void setParents(ParentSet parents);
@@ -170,7 +170,8 @@ signals:
     void refreshFinished();
 
 private:
-    void loadDataPack();
+    // Reads the pack from the cache or the shipped files; false (the pack unchanged) when it fails.
+    bool loadDataPack();
     void startRefresh();
     void afterRefresh();
     struct Outcome {
@@ -183,18 +184,9 @@ private:
 
     QString estateText_;
     QString matterReference_;
-    Instant deathDate_;
-    std::vector<SpouseEntry> spouses_;
-    std::vector<IssueLine> issue_;
-    ParentSet parents_;
-    std::vector<IssueLine> siblings_;
-    GrandparentSet grandparents_;
-    std::vector<AuntUncleLine> auntsUncles_;
-    IndigenousDistributionStatus indigenousDistribution_ = IndigenousDistributionStatus::none;
-    CommorientesContext commorientes_;
-    std::vector<InterjurisdictionalOffset> interjurisdictionalOffsets_;
-    PersonalEffectsValuation personalEffects_{true, std::nullopt, std::nullopt};
-    bool multipleSpousePreconditionsMet_ = false;
+    // The family and the death as the form holds them; the net estate is read from the text when
+    // computing.
+    Survivors survivors_;
     std::optional<DistributionResult> result_;
     std::vector<ValidationError> validationErrors_;
     // Shown with the result: the working of the spouse's share and what the figures do not show.
