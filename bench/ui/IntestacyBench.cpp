@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <filesystem>
 #include <vector>
 
@@ -76,11 +74,3 @@ void recomputeOfAFiftyPersonFamily(benchmark::State& state) {
 BENCHMARK(recomputeOfAFiftyPersonFamily)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

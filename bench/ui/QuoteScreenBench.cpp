@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "domain/Instant.hpp"
 #include "ui/QuoteViewModel.hpp"
 
@@ -46,11 +44,3 @@ void keystrokeQuoteOnly(benchmark::State& state) {
 BENCHMARK(keystrokeQuoteOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "ui/SuperBenefitsViewModel.hpp"
 
 namespace {
@@ -38,11 +36,3 @@ void recomputeOfTheRefusal(benchmark::State& state) {
 BENCHMARK(recomputeOfTheRefusal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
