@@ -151,36 +151,35 @@ void SurvivorsEditor::removeSpouse(int index) {
     edited();
 }
 
-void SurvivorsEditor::setSpouseKind(int index, int kind) {
+void SurvivorsEditor::editSpouse(int index, const std::function<void(SpouseEntry&)>& edit) {
     if (!viewModel_ || index < 0 || index >= static_cast<int>(viewModel_->spouses().size())) return;
-    if (kind < 0 || kind >= static_cast<int>(allSpouseKinds.size())) return;
     auto spouses = viewModel_->spouses();
-    auto& spouse = spouses[static_cast<std::size_t>(index)];
-    spouse.kind = allSpouseKinds[static_cast<std::size_t>(kind)];
-    if (spouse.kind == SpouseKind::deFacto && !spouse.deFactoCircumstances)
-        spouse.deFactoCircumstances = DeFactoEvidence{};
+    edit(spouses[static_cast<std::size_t>(index)]);
     viewModel_->setSpouses(std::move(spouses));
     edited();
+}
+
+void SurvivorsEditor::setSpouseKind(int index, int kind) {
+    if (kind < 0 || kind >= static_cast<int>(allSpouseKinds.size())) return;
+    editSpouse(index, [kind](SpouseEntry& spouse) {
+        spouse.kind = allSpouseKinds[static_cast<std::size_t>(kind)];
+        if (spouse.kind == SpouseKind::deFacto && !spouse.deFactoCircumstances)
+            spouse.deFactoCircumstances = DeFactoEvidence{};
+    });
 }
 
 void SurvivorsEditor::setSpouseLiveTogether(int index, bool met) {
-    if (!viewModel_ || index < 0 || index >= static_cast<int>(viewModel_->spouses().size())) return;
-    auto spouses = viewModel_->spouses();
-    auto& evidence = spouses[static_cast<std::size_t>(index)].deFactoCircumstances;
-    if (!evidence) evidence = DeFactoEvidence{};
-    evidence->liveTogetherAsCouple = met;
-    viewModel_->setSpouses(std::move(spouses));
-    edited();
+    editSpouse(index, [met](SpouseEntry& spouse) {
+        if (!spouse.deFactoCircumstances) spouse.deFactoCircumstances = DeFactoEvidence{};
+        spouse.deFactoCircumstances->liveTogetherAsCouple = met;
+    });
 }
 
 void SurvivorsEditor::setSpouseTwoYearsOrChild(int index, bool met) {
-    if (!viewModel_ || index < 0 || index >= static_cast<int>(viewModel_->spouses().size())) return;
-    auto spouses = viewModel_->spouses();
-    auto& evidence = spouses[static_cast<std::size_t>(index)].deFactoCircumstances;
-    if (!evidence) evidence = DeFactoEvidence{};
-    evidence->twoYearsOrChildShortcutMet = met;
-    viewModel_->setSpouses(std::move(spouses));
-    edited();
+    editSpouse(index, [met](SpouseEntry& spouse) {
+        if (!spouse.deFactoCircumstances) spouse.deFactoCircumstances = DeFactoEvidence{};
+        spouse.deFactoCircumstances->twoYearsOrChildShortcutMet = met;
+    });
 }
 
 // Parents and grandparents ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <vector>
 
 #include "domain/People.hpp"
@@ -116,6 +117,8 @@ private:
     QVariantList treeRows(const std::vector<IssueLine>& lines, const QString& firstLevel) const;
     std::vector<Person> registryPeople() const;
     void edited();
+    // Applies `edit` to the spouse at `index` (when there is one) and recomputes.
+    void editSpouse(int index, const std::function<void(SpouseEntry&)>& edit);
 
     QPointer<IntestacyViewModel> viewModel_;
     QPointer<PersonRegistry> registry_;
