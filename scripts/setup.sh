@@ -17,12 +17,13 @@ packages=(
   # the desktop app: Qt 6 Quick and the QML modules its screens import (the file dialog needs
   # the folder list model), the SVG icons, and a private X server for trying it out
   qt6-base-dev qt6-declarative-dev qt6-qpa-plugins libqt6svg6
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript
   xvfb xauth
-  # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev qml6-module-qttest
+  # tests and benchmarks; the QML linter (qt6-declarative-dev-tools) reads the type descriptions
+  # of every module the screens import, QtQml's among them
+  libgtest-dev libgmock-dev googletest libbenchmark-dev qml6-module-qttest qt6-declarative-dev-tools
   # a private message bus for the desktop colour-scheme test
   dbus-daemon
   # the survivors JSON Schema check
