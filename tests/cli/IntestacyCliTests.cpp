@@ -324,10 +324,16 @@ TEST_F(CorvaneIntestacy, WarningsForStaleDataAnOldDeathAndAMistypedValuationDate
         std::string warnings;
     } const cases[] = {
         {"nothing to say", spouseFamily, {"--now", "2025-06-30"}, ""},
-        {"a death more than three months after the last CPI publication",
+        // The June 2026 quarter, released 29 July 2026, is the last: a death in August is indexed by
+        // it without a warning, one in November is more than three months after its release.
+        {"a death soon after the last CPI publication",
          withDeath(spouseFamily, "2026-08-01"),
          {"--now", "2026-09-01"},
-         "Warning: The statutory legacy is indexed by the CPI for 2026-Q1, published 29 April 2026, the latest "
+         ""},
+        {"a death more than three months after the last CPI publication",
+         withDeath(spouseFamily, "2026-11-01"),
+         {"--now", "2026-12-01"},
+         "Warning: The statutory legacy is indexed by the CPI for 2026-Q2, published 29 July 2026, the latest "
          "quarter in the reference data. The death came more than three months after that publication, so a newer "
          "quarter may have been published before the death and may apply: refresh the reference data or check the "
          "ABS release.\n"},

@@ -88,6 +88,10 @@ TEST_F(ShippedData, StatutoryLegacyForRealDeaths) {
         {"death in February 2026: December 2025 quarter", day(2026, 2, 15), "2025-Q4", "603091.72"},
         // 350000 x 101.70 / 58.22.
         {"death in May 2026: March 2026 quarter", day(2026, 5, 15), "2026-Q1", "611387.84"},
+        {"death on the day before the June 2026 release", day(2026, 7, 28), "2026-Q1", "611387.84"},
+        // 350000 x 102.31 / 58.22, from the day of the release.
+        {"death on the day of the June 2026 release", day(2026, 7, 29), "2026-Q2", "615054.96"},
+        {"death in December 2026: still the June 2026 quarter", day(2026, 12, 1), "2026-Q2", "615054.96"},
         {"the base quarter itself", day(2006, 2, 1), "2005-Q4", "350000.00"},
         // 2006-Q4 is left out: February 2007 falls back to the September 2006 quarter (86.7).
         {"in the gap of the unconfirmed 2006-Q4 release", day(2007, 2, 1), "2006-Q3", "362112.17"},

@@ -33,10 +33,11 @@ const std::string bundleOption = "--bundle=" + shippedBundle.string();
 // The shipped file with another edition number.
 std::string shippedWithVersion(const char* resource, std::int64_t version) {
     std::string text = readWholeFile(shippedBundle / (std::string(resource) + ".json"));
-    const std::string shipped = "\"dataVersion\": 1,";
-    const auto at = text.find(shipped);
-    if (at == std::string::npos) throw std::runtime_error("the shipped file's dataVersion is not 1");
-    return text.replace(at, shipped.size(), "\"dataVersion\": " + std::to_string(version) + ",");
+    const std::string key = "\"dataVersion\": ";
+    const auto at = text.find(key);
+    if (at == std::string::npos) throw std::runtime_error("the shipped file has no dataVersion");
+    const auto end = text.find(',', at);
+    return text.replace(at, end - at, key + std::to_string(version));
 }
 
 void writeText(const std::filesystem::path& file, const std::string& text) {
@@ -72,11 +73,12 @@ TEST(CorvaneDataStatus, ReportsTheFileTheDataPackWouldLoad) {
         bool damaged;
     };
     const Row rows[] = {
-        {"no cached copy", std::nullopt, "shipped", 1, false},
-        {"cached at the shipped edition", shippedWithVersion("nsw.cpi-quarterly", 1), "cached", 1, false},
+        // The shipped CPI series is edition 2 (the June 2026 quarter).
+        {"no cached copy", std::nullopt, "shipped", 2, false},
+        {"cached at the shipped edition", shippedWithVersion("nsw.cpi-quarterly", 2), "cached", 2, false},
         {"cached newer", shippedWithVersion("nsw.cpi-quarterly", 4), "cached", 4, false},
-        {"cached older", shippedWithVersion("nsw.cpi-quarterly", 0), "shipped", 1, false},
-        {"cached damaged", R"({"dataVersion": 9, "entries": [)", "shipped", 1, true},
+        {"cached older", shippedWithVersion("nsw.cpi-quarterly", 1), "shipped", 2, false},
+        {"cached damaged", R"({"dataVersion": 9, "entries": [)", "shipped", 2, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -132,7 +134,7 @@ TEST(CorvaneDataStatus, SaysHowCurrentEachFileIs) {
     auto r = corvane({"data", "status", bundleOption});
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line :
-         {"  latest:          2026-Q1, published 29 April 2026; a death more than three months later may need a "
+         {"  latest:          2026-Q2, published 29 July 2026; a death more than three months later may need a "
           "newer quarter\n",
           "  latest:          2026 (cash rate 3.6%, interest 5.6%); interest beginning in a later year cannot be "
           "computed\n",
@@ -141,12 +143,12 @@ TEST(CorvaneDataStatus, SaysHowCurrentEachFileIs) {
         EXPECT_NE(flat(r.out).find(line), std::string::npos) << line << "\n" << r.out;
     }
     // A refreshed copy with a newer quarter is the one described.
-    std::string newer = shippedWithVersion("nsw.cpi-quarterly", 2);
+    std::string newer = shippedWithVersion("nsw.cpi-quarterly", 3);
     const auto last = newer.rfind('}', newer.rfind(']'));
-    newer.insert(last + 1, R"(, {"quarter": "2026-Q2", "value": "147.9", "publishedOn": "2026-07-29"})");
+    newer.insert(last + 1, R"(, {"quarter": "2026-Q3", "value": "148.9", "publishedOn": "2026-10-28"})");
     writeText(DataCachePaths::cachedCPIFile(), newer);
     r = corvane({"data", "status", bundleOption});
-    EXPECT_NE(flat(r.out).find("  latest:          2026-Q2, published 29 July 2026;"), std::string::npos) << r.out;
+    EXPECT_NE(flat(r.out).find("  latest:          2026-Q3, published 28 October 2026;"), std::string::npos) << r.out;
 }
 
 TEST(CorvaneDataStatus, FailsWhenAShippedFileIsMissing) {
