@@ -14,6 +14,8 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-urw-base35 poppler-utils
   # data refresh
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
+  # the import of the Reserve Bank's CSV tables
+  libcsv-dev
   # the desktop app: Qt 6 Quick and the QML modules its screens import (the file dialog needs
   # the folder list model), the SVG icons, and a private X server for trying it out
   qt6-base-dev qt6-declarative-dev qt6-qpa-plugins libqt6svg6

@@ -57,7 +57,8 @@ const CPIIndexEntry& CPIIndexStore::entry(Instant latestPublishedBefore) const {
 CPIIndexEntry JsonCoding<CPIIndexEntry>::decode(const json::Node& node) {
     const auto o = node.object();
     return {o.field<std::string>("quarter"), o.withField("value", referencedata::decodeDecimalString),
-            o.field<Instant>("publishedOn"), o.optionalField<std::string>("convertedFromBase")};
+            o.field<Instant>("publishedOn"), o.optionalField<std::string>("convertedFromBase"),
+            o.optionalField<bool>("publishedOnUnconfirmed").value_or(false)};
 }
 
 void JsonCoding<CPIIndexEntry>::encode(json::Writer& w, const CPIIndexEntry& v) {
@@ -68,6 +69,7 @@ void JsonCoding<CPIIndexEntry>::encode(json::Writer& w, const CPIIndexEntry& v) 
     w.key("publishedOn");
     referencedata::encodeDate(w, v.publishedOn);
     w.optionalField("convertedFromBase", v.convertedFromBase);
+    if (v.publishedOnUnconfirmed) w.field("publishedOnUnconfirmed", true);
     w.endObject();
 }
 

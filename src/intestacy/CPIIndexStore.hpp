@@ -22,10 +22,13 @@ struct CPIIndexEntry {
     Decimal value;
     Instant publishedOn;  // midnight UTC of the day the figure was released
     std::optional<std::string> convertedFromBase;
+    // The release day is not confirmed: it was taken from the publication date of the table the
+    // figure was imported from ("publishedOnUnconfirmed": true; left out when false).
+    bool publishedOnUnconfirmed = false;
 
     friend bool operator==(const CPIIndexEntry&, const CPIIndexEntry&) = default;
     friend void hashAppend(Hasher& h, const CPIIndexEntry& v) {
-        hashAll(h, v.quarter, v.value, v.publishedOn, v.convertedFromBase);
+        hashAll(h, v.quarter, v.value, v.publishedOn, v.convertedFromBase, v.publishedOnUnconfirmed);
     }
 };
 

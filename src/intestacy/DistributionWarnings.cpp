@@ -56,13 +56,21 @@ std::vector<std::string> distributionWarnings(const Survivors& survivors, const 
         const auto latest = std::max_element(cpi.entries.begin(), cpi.entries.end(), [](const auto& a, const auto& b) {
             return a.publishedOn < b.publishedOn;
         });
+        const ScheduleRefs& refs = shown->scheduleRefs;
+        const auto used = std::find_if(cpi.entries.begin(), cpi.entries.end(),
+                                       [&refs](const CPIIndexEntry& e) { return e.quarter == refs.cpiQuarter; });
+        const bool unconfirmed = used != cpi.entries.end() && used->publishedOnUnconfirmed;
         if (death > addingMonths(latest->publishedOn, 3)) {
-            const ScheduleRefs& refs = shown->scheduleRefs;
             out.push_back("The statutory legacy is indexed by the CPI for " + refs.cpiQuarter + ", published " +
-                          nsw.longDate(refs.cpiPublicationDate) +
+                          nsw.longDate(refs.cpiPublicationDate) + (unconfirmed ? " (release day unconfirmed)" : "") +
                           ", the latest quarter in the reference data. The death came more than three months after "
                           "that publication, so a newer quarter may have been published before the death and may "
                           "apply: refresh the reference data or check the ABS release.");
+        } else if (unconfirmed) {
+            out.push_back("The statutory legacy is indexed by the CPI for " + refs.cpiQuarter +
+                          ", taken as published " + nsw.longDate(refs.cpiPublicationDate) +
+                          ": that is the date of the table it was imported from, and the ABS release day is "
+                          "unconfirmed. Check the release day: a death before it is indexed by the quarter before.");
         }
     }
     return out;

@@ -146,4 +146,15 @@ void PreferenceStore::setBoolean(std::string_view key, bool value) const {
     writeMember(file_, key, [&](json::Writer& w) { w.boolean(value); });
 }
 
+std::optional<std::string> PreferenceStore::text(std::string_view key) const {
+    return readMember(file_, key, [](const json::Value& value) -> std::optional<std::string> {
+        if (value.kind != json::Kind::string) return std::nullopt;
+        return std::string(value.textView());
+    });
+}
+
+void PreferenceStore::setText(std::string_view key, std::string_view value) const {
+    writeMember(file_, key, [&](json::Writer& w) { w.string(value); });
+}
+
 }  // namespace corvane

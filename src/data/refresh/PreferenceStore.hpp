@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "domain/Instant.hpp"
@@ -42,6 +43,13 @@ public:
 
     // Stores `value` under `key`, as setInstant does.
     void setBoolean(std::string_view key, bool value) const;
+
+    // The text stored under `key`. No value when the file or the key is missing or the value is
+    // not a JSON string. Never throws.
+    std::optional<std::string> text(std::string_view key) const;
+
+    // Stores `value` under `key`, as setInstant does.
+    void setText(std::string_view key, std::string_view value) const;
 
 private:
     std::filesystem::path file_;
