@@ -5,10 +5,7 @@
 #include "cli/Arguments.hpp"
 #include "cli/Commands.hpp"
 #include "cli/Help.hpp"
-
-#ifndef CORVANE_VERSION
-#define CORVANE_VERSION "0.0.0"
-#endif
+#include "update/Version.hpp"
 
 namespace corvane::cli {
 
@@ -31,7 +28,7 @@ int run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
             return 0;
         }
         if (command == "--version") {
-            out << "corvane " << CORVANE_VERSION << '\n';
+            out << "corvane " << applicationVersionText() << '\n';
             return 0;
         }
         for (const std::string& arg : rest) {

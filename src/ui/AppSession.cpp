@@ -8,10 +8,7 @@
 #include "domain/Calendar.hpp"
 #include "intestacy/CPIIndexStore.hpp"
 #include "intestacy/LegacyInterestRateProvider.hpp"
-
-#ifndef CORVANE_VERSION
-#define CORVANE_VERSION "0.0.0"
-#endif
+#include "update/Version.hpp"
 
 namespace corvane::ui {
 
@@ -51,7 +48,8 @@ void AppSession::setFixedNow(const QString& now) {
 }
 
 QString AppSession::version() {
-    return QStringLiteral(CORVANE_VERSION);
+    const std::string_view text = applicationVersionText();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<DataBundle> AppSession::bundle() const {
