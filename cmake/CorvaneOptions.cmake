@@ -31,11 +31,14 @@ if(CORVANE_TSAN)
   target_link_options(corvane_options INTERFACE -fsanitize=thread)
 endif()
 
-# corvane_add_library(name SOURCES ... DEPENDS ...)
+# corvane_add_library(name SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...]): one static library.
+# DEPENDS are the libraries its headers include, passed on to whoever links it; PRIVATE_DEPENDS
+# are those only its sources use (a static library still brings them to the final link).
+# corvane_options is passed on: it holds the include root every header's includes rely on.
 function(corvane_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC corvane_options ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
 # corvane_add_test(name SOURCES ... DEPENDS ... [LABELS ...]): one GoogleTest program registered
