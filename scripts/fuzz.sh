@@ -25,9 +25,8 @@ esac
 build_dir=build-fuzz
 launcher=()
 if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCORVANE_FUZZ=ON -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCHMARKS=OFF "${launcher[@]}" > /dev/null
-cmake --build "$build_dir" --target corvane_fuzzers
+cmake --preset fuzz "${launcher[@]}" > /dev/null
+cmake --build --preset fuzz
 
 harnesses=(survivors_document jsonl_line fee_schedule cpi_series cash_rate_table refresh_download
            estate_value super_amount instant_text)

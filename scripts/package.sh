@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build --target corvane corvane-calculator corvane_data_bundle corvane_desktop_files
+cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr
+cmake --build --preset release --target corvane corvane-calculator corvane_data_bundle corvane_desktop_files
 (cd build && cpack -G DEB)
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
