@@ -12,6 +12,8 @@ packages=(
   libicu-dev libgmp-dev rapidjson-dev
   # PDF reports
   libcairo2-dev libpango1.0-dev fonts-urw-base35 poppler-utils
+  # family trees: laid out and drawn by Graphviz; the tests read the SVG with expat
+  libgraphviz-dev libexpat1-dev
   # data refresh
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   # the import of the Reserve Bank's CSV tables

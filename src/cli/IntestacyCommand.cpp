@@ -14,24 +14,29 @@
 #include "cli/TextLayout.hpp"
 #include "data/FileIO.hpp"
 #include "domain/Calendar.hpp"
+#include "domain/PersonNames.hpp"
 #include "domain/Survivors.hpp"
+#include "domain/SurvivorsDocument.hpp"
 #include "domain/Text.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/BranchEvaluators.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/DistributionTexts.hpp"
 #include "intestacy/DistributionWarnings.hpp"
+#include "intestacy/FamilyTree.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
 #include "intestacy/IntestacyEngine.hpp"
 #include "intestacy/SpouseShareBreakdown.hpp"
 #include "intestacy/SurvivorsValidator.hpp"
 #include "pdf/DistributionPDFRenderer.hpp"
+#include "tree/FamilyTreeLayout.hpp"
 
 namespace corvane::cli {
 
 namespace {
 
 constexpr std::string_view noPdfForOutcome = "Only a computed distribution has a PDF document; no file was written.";
+constexpr std::string_view noTreeForOutcome = "Only a computed distribution has a family tree; no tree was written.";
 
 // The spouse's share part by part, under the spouse's entry.
 void printSpouseShare(std::ostream& out, const SpouseShareBreakdown& b, const TimeZone& zone) {
@@ -45,7 +50,7 @@ void printSpouseShare(std::ostream& out, const SpouseShareBreakdown& b, const Ti
 // Dates are shown on the jurisdiction's calendar days. Names and other texts from the input are
 // shown with their control characters escaped.
 void printDistribution(std::ostream& out, const Distribution& d, Instant asOf,
-                       const std::optional<SpouseShareBreakdown>& spouseShare) {
+                       const std::optional<SpouseShareBreakdown>& spouseShare, const PersonNames& names) {
     const TimeZone& zone = TimeZone::sydney();
     const std::optional<std::size_t> spouseShareAt = spouseShare ? spouseShareHolder(d) : std::nullopt;
     printLine(out, lineItem("Date of death", zone.longDate(d.deathDate)));
@@ -53,11 +58,8 @@ void printDistribution(std::ostream& out, const Distribution& d, Instant asOf,
     for (std::size_t i = 0; i < d.entitlements.size(); ++i) {
         const Entitlement& e = d.entitlements[i];
         printLine(out, "");
-        std::string heading = e.displayLabel;
-        if (e.person.displayName != e.displayLabel && !e.person.displayName.empty()) {
-            heading += " \u2014 " + e.person.displayName;
-        }
-        printLine(out, lineItem(escapeControlCharacters(heading), e.amount.formattedAUD()));
+        printLine(
+            out, lineItem(escapeControlCharacters(DistributionTexts::takerHeading(e, names)), e.amount.formattedAUD()));
         for (const auto& c : e.capacities) {
             printLine(out, lineItem("  " + c.label + " (" + c.sectionCite + ")", c.amount.formattedAUD()));
         }
@@ -93,11 +95,13 @@ void printDistribution(std::ostream& out, const Distribution& d, Instant asOf,
 }
 
 void printResult(std::ostream& out, const DistributionResult& result, Instant asOf,
-                 const std::optional<SpouseShareBreakdown>& spouseShare) {
+                 const std::optional<SpouseShareBreakdown>& spouseShare, const PersonNames& names,
+                 const std::optional<std::string>& matter) {
     printLine(out, DistributionTexts::subtitle);
     printLine(out, "");
+    if (matter) printLine(out, "Matter reference: " + escapeControlCharacters(*matter));
     if (const Distribution* d = result.computedDistribution()) {
-        printDistribution(out, *d, asOf, spouseShare);
+        printDistribution(out, *d, asOf, spouseShare, names);
     } else if (const auto* paused = result.pausedCase()) {
         printLine(out, DistributionTexts::pausedHeadline);
         printLine(out, wrapText(DistributionTexts::pausedText));
@@ -105,7 +109,7 @@ void printResult(std::ostream& out, const DistributionResult& result, Instant as
             printLine(out, "");
             printLine(out, "----");
             printLine(out, DistributionTexts::provisionalCaption);
-            printDistribution(out, *paused->provisional, asOf, spouseShare);
+            printDistribution(out, *paused->provisional, asOf, spouseShare, names);
         }
     } else if (const auto* refused = result.refusedCase()) {
         printLine(out, DistributionTexts::refusedHeadline);
@@ -113,6 +117,25 @@ void printResult(std::ostream& out, const DistributionResult& result, Instant as
     }
     printLine(out, "");
     printLine(out, wrapText(DistributionTexts::disclaimer));
+}
+
+// --tree: the family tree as SVG, to standard output for "-", else written atomically to the file.
+void saveFamilyTree(const std::string& path, const FamilyTree& tree, std::ostream& out) {
+    std::string svg;
+    try {
+        svg = FamilyTreeLayout(tree).svg();
+    } catch (const FamilyTreeLayoutError& error) {
+        throw ExitError(1, "Couldn't draw the family tree: " + std::string(error.what()));
+    }
+    if (path == "-") {
+        out << svg;
+        return;
+    }
+    try {
+        writeFileAtomically(path, svg);
+    } catch (const std::system_error& error) {
+        throw ExitError(1, "Couldn't save the family tree: " + std::string(error.what()));
+    }
 }
 
 // The whole input: the file, or standard input for "-" or no file. Unreadable input is status 2.
@@ -136,12 +159,21 @@ int runSingle(const Arguments& args, std::istream& in, std::ostream& out, std::o
     const Instant asOf = instantOption(args, "as-of").value_or(now);
     const std::string input = readInput(args, in);
 
-    Survivors survivors;
+    SurvivorsDocument document;
     try {
-        survivors = json::decode<Survivors>(input, json::DateRule::iso8601, survivorsLimits);
+        document = json::decode<SurvivorsDocument>(input, json::DateRule::iso8601, survivorsLimits);
     } catch (const json::DecodingError& error) {
         throw ExitError(2, std::string("Cannot decode the survivors: ") + error.what());
     }
+    const Survivors& survivors = document.survivors;
+    // --matter names the matter when the document does not, or names it otherwise.
+    std::optional<std::string> matter = args.value("matter");
+    if (!matter) matter = document.matterReference;
+    if (matter && matter->empty()) matter.reset();
+    const PersonNames names = PersonNames::of(document);
+    const std::optional<std::string> treePath = args.value("tree");
+    if (treePath && treePath->empty()) throw usageError("--tree needs a file name, or - for standard output.");
+    const bool treeToStandardOutput = treePath == "-";
 
     const auto errors = SurvivorsValidator{}.validate(survivors, now);
     if (!errors.empty()) {
@@ -158,32 +190,58 @@ int runSingle(const Arguments& args, std::istream& in, std::ostream& out, std::o
     const TimeZone zone = TimeZone::local();
     const DistributionResult result = IntestacyEngine{}.distribute(survivors, data, asOf, now, zone);
 
-    if (args.flag("json")) {
+    const std::optional<SpouseShareBreakdown> spouseShare = explainSpouseShare(survivors, data, asOf, zone);
+    // The family tree on standard output stands there alone.
+    if (treeToStandardOutput) {
+        // nothing else on standard output
+    } else if (args.flag("json")) {
         out << json::encode(result, true) << '\n';
     } else {
-        printResult(out, result, asOf, explainSpouseShare(survivors, data, asOf, zone));
+        printResult(out, result, asOf, spouseShare, names, matter);
     }
     printWarnings(err, distributionWarnings(survivors, result, data.cpiStore, asOf));
 
+    const Distribution* distribution = result.computedDistribution();
+    int status = 0;
+    if (treePath) {
+        if (distribution == nullptr) {
+            err << noTreeForOutcome << '\n';
+            status = 1;
+        } else {
+            saveFamilyTree(*treePath, buildFamilyTree(survivors, *distribution, names), out);
+        }
+    }
     if (const auto pdfPath = args.value("pdf")) {
-        const Distribution* distribution = result.computedDistribution();
         if (distribution == nullptr) {
             err << noPdfForOutcome << '\n';
             return 1;
         }
-        savePdf(*pdfPath, [&] { return DistributionPDFRenderer{}.render(*distribution); });
+        DistributionReportDetails details{matter, names, spouseShare, asOf,
+                                          buildFamilyTree(survivors, *distribution, names)};
+        savePdf(*pdfPath, [&] { return DistributionPDFRenderer{}.render(*distribution, details); });
     }
-    return 0;
+    return status;
 }
 
 }  // namespace
 
 int runIntestacy(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
-    const Arguments parsed = Arguments::parse(
-        args, {{"jsonl", false}, {"now", true}, {"as-of", true}, {"bundle", true}, {"pdf", true}, {"json", false}}, 1);
+    const Arguments parsed = Arguments::parse(args,
+                                              {{"jsonl", false},
+                                               {"now", true},
+                                               {"as-of", true},
+                                               {"bundle", true},
+                                               {"pdf", true},
+                                               {"json", false},
+                                               {"matter", true},
+                                               {"tree", true}},
+                                              1);
     if (parsed.flag("jsonl")) {
         if (parsed.flag("json"))
             throw usageError("--json and --jsonl cannot be used together: --jsonl writes JSON lines.");
+        for (const char* option : {"tree", "matter"}) {
+            if (parsed.value(option)) throw usageError(std::string("--") + option + " cannot be used with --jsonl.");
+        }
         return runIntestacyBatch(parsed, in, out);
     }
     return runSingle(parsed, in, out, err);

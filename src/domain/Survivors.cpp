@@ -84,6 +84,11 @@ Survivors JsonCoding<Survivors>::decode(const json::Node& node) {
 
 void JsonCoding<Survivors>::encode(json::Writer& w, const Survivors& v) {
     w.beginObject();
+    encodeFields(w, v);
+    w.endObject();
+}
+
+void JsonCoding<Survivors>::encodeFields(json::Writer& w, const Survivors& v) {
     w.field("deathDate", v.deathDate);
     w.field("netIntestateEstate", v.netIntestateEstate);
     w.field("personalEffects", v.personalEffects);
@@ -97,7 +102,6 @@ void JsonCoding<Survivors>::encode(json::Writer& w, const Survivors& v) {
     w.field("indigenousDistribution", v.indigenousDistribution);
     w.field("commorientes", v.commorientes);
     w.field("multipleSpousePreconditionsMet", v.multipleSpousePreconditionsMet);
-    w.endObject();
 }
 
 }  // namespace corvane

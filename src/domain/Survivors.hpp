@@ -144,6 +144,9 @@ template <>
 struct JsonCoding<Survivors> {
     static Survivors decode(const json::Node& node);
     static void encode(json::Writer& writer, const Survivors& value);
+    // The fields alone, into an object the caller has begun: documents that carry more than
+    // the survivors write these first.
+    static void encodeFields(json::Writer& writer, const Survivors& value);
 };
 
 }  // namespace corvane

@@ -66,6 +66,15 @@ std::string_view refusalSummary(RefusalReason reason) {
     return "";
 }
 
+std::string takerHeading(const Entitlement& entitlement, const PersonNames& names) {
+    std::optional<std::string> name = names.nameOf(entitlement.person.id);
+    if (!name && !entitlement.person.displayName.empty() &&
+        entitlement.person.displayName != entitlement.displayLabel) {
+        name = entitlement.person.displayName;
+    }
+    return name ? entitlement.displayLabel + " \u2014 " + *name : entitlement.displayLabel;
+}
+
 std::string auditLine(const ScheduleRefs& refs) {
     return "CPI " + refs.cpiQuarter + "; RBA cash rate " + refs.rbaCashRatePct.toString() + "% \u2192 interest " +
            refs.interestRatePct.toString() + "% (from " + std::to_string(refs.interestBeginYear) + ")";

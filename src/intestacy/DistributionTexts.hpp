@@ -7,6 +7,7 @@
 
 #include "domain/Calendar.hpp"
 #include "domain/Distribution.hpp"
+#include "domain/PersonNames.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/SpouseShareBreakdown.hpp"
 
@@ -33,6 +34,11 @@ inline constexpr std::string_view disclaimer =
     "Estimate only. NSW intestacy distribution under Chapter 4 of the Succession Act 2006 (NSW). Does not constitute "
     "legal advice. Verify against the Act before relying on the result.";
 
+// A taker as every view names them: the entitlement's label, with the person's name beside it
+// when one is known ("Issue — Sam Citizen", "Parent — Mother"). Without a name from `names`,
+// the name the engine gave the person stands where it says more than the label.
+std::string takerHeading(const Entitlement& entitlement, const PersonNames& names);
+
 // A note's citation label ("s 140", "ss 115–121") and its text in the results view.
 std::string noteCitation(const DistributionNote& note);
 std::string noteText(const DistributionNote& note);
@@ -58,9 +64,12 @@ std::string spouseShareCaption(const SpouseShareBreakdown& breakdown);
 std::vector<ShareLine> spouseShareLines(const SpouseShareBreakdown& breakdown, const TimeZone& calendar);
 
 // The PDF report.
+inline constexpr std::string_view pdfTitle = "Intestacy Distribution Estimate";
+inline constexpr std::string_view pdfNotesHeading = "Statutory notes";
+inline constexpr std::string_view pdfTreeHeading = "Family tree";
 inline constexpr std::string_view pdfDisclaimer =
     "Estimate only. Confirm against the Succession Act 2006 (NSW) before quoting.";
-// The one-line summary of a note under "Sources", e.g. "s 140 — Lifetime gifts do not affect
+// The one-line summary of a note under "Statutory notes", e.g. "s 140 — Lifetime gifts do not affect
 // distribution".
 std::string pdfNoteSummary(const DistributionNote& note);
 // "CPI: <quarter>; RBA cash rate <rate>% → interest <rate>% (year <year>)".

@@ -7,6 +7,7 @@ set(CORVANE_INTESTACY_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BranchEvaluators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpouseShareBreakdown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DistributionWarnings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FamilyTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntestacyEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SurvivorsValidator.cpp)

@@ -29,12 +29,20 @@ public:
     // Draws a wrapped frame at x with its top at the cursor, on a new page if it does not fit,
     // and moves the cursor to its bottom. A frame taller than a whole page is set as many lines
     // as fit at a time, from where the cursor stands.
-    void block(const std::string& text, PdfFont font, double x) {
-        const double height = page_.measure(text, font);
-        if (height > top() - page_.margin()) return tallBlock(text, font, x);
+    void block(const std::string& text, PdfFont font, double x) { block(text, font, x, page_.contentWidth()); }
+    // The same, wrapped to `width` rather than the content width.
+    void block(const std::string& text, PdfFont font, double x, double width) {
+        const double height = page_.measure(text, font, width);
+        if (height > top() - page_.margin()) return tallBlock(text, font, x, width);
         makeRoom(height);
-        y_ -= page_.draw(text, x, y_, font);
+        y_ -= page_.draw(text, x, y_, font, width);
     }
+
+    // Ends the page being drawn, whatever room is left on it: what follows starts a new page.
+    void pageBreak() { nextPage(); }
+
+    // The height between the cursor and the bottom margin.
+    double room() const { return y_ - page_.margin(); }
 
     void finish() { footer_(); }
 
@@ -47,8 +55,7 @@ private:
         y_ = top();
     }
 
-    void tallBlock(const std::string& text, PdfFont font, double x) {
-        const double width = page_.contentWidth();
+    void tallBlock(const std::string& text, PdfFont font, double x, double width) {
         const auto lines = page_.wrappedLines(text, font, width);
         std::size_t first = 0;
         if (!fits(std::ceil(lines.front().height))) nextPage();

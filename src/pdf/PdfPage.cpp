@@ -144,6 +144,17 @@ double PdfPage::draw(std::string_view text, double x, double top, PdfFont font, 
     return h;
 }
 
+void PdfPage::drawGraphic(double x, double top, double width, double height,
+                          const std::function<void(cairo_t*)>& paint) {
+    cairo_t* cr = impl_->cr;
+    cairo_save(cr);
+    // Cairo's y axis runs downward from the top edge of the page.
+    cairo_translate(cr, x, size_.height - top);
+    paint(cr);
+    cairo_restore(cr);
+    layout_.graphics.push_back(PlacedGraphic{x, top, width, height, pageIndex_});
+}
+
 double PdfPage::measure(std::string_view text, PdfFont font) {
     return measure(text, font, contentWidth());
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+typedef struct _cairo cairo_t;
 
 namespace corvane {
 
@@ -67,10 +70,20 @@ struct PlacedRule {
     int page = 0;
 };
 
-// Every text frame and rule of the document, in drawing order.
+// A picture drawn by other code into the rectangle x to x + width, top - height to top.
+struct PlacedGraphic {
+    double x = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    int page = 0;
+};
+
+// Every text frame, rule and picture of the document, in drawing order.
 struct PageLayout {
     std::vector<PlacedText> texts;
     std::vector<PlacedRule> rules;
+    std::vector<PlacedGraphic> graphics;
 };
 
 // A finished document together with where each block was drawn.
@@ -132,6 +145,10 @@ public:
     // A row whose top is at `top`: the label at the left margin, the value ending at the right
     // margin, both 12 pt, bold or regular.
     void drawLineItem(std::string_view label, std::string_view value, double top, bool bold);
+
+    // Lets `paint` draw a picture of width x height points whose top-left corner is at (x, top):
+    // it is called with the page's cairo context, its origin moved to that corner (y downward).
+    void drawGraphic(double x, double top, double width, double height, const std::function<void(cairo_t*)>& paint);
 
     // A gray (0.6) hairline (0.5 pt) across the content width at height y.
     void drawRule(double y);

@@ -112,12 +112,13 @@ TEST(DistributionPdfDocument, IsOneA4PageWithEmbeddedFontsAndTheSpecialCharacter
     for (const char* line : {
              "Intestacy Distribution Estimate",
              "Net intestate estate: $1,200,000.00",
-             "Surviving spouse — $887,716.05",
+             "Date of death: 10 January 2025",
+             "Surviving spouse — Alex — $887,716.05",
              "• Personal effects and statutory legacy (s 113) — $575,432.10",
              "• Half of the residue (s 113) — $312,283.95",
-             "Issue — $156,141.98",
+             "Issue — Sam — $156,141.98",
              "• Per stirpes share (s 127) — $156,141.97",
-             "Sources",
+             "Statutory notes",
              "ss 115–121 — Spouse may elect to acquire estate property at market value",
              "s 106(3) — statutory legacy offset by Victoria payment of $12,345.60",
              "CPI: 2024-Q4; RBA cash rate 4.35% → interest 6.35% (year 2026)",
@@ -138,15 +139,16 @@ TEST(DistributionPdfLayout, EntriesCapacitiesNotesAndDataLineFollowTheCursor) {
     };
     const Expected order[] = {
         {"Intestacy Distribution Estimate", {22, FontWeight::bold}, 56, 0},
-        {"Net intestate estate: $1,200,000.00", {12, FontWeight::regular}, 56, 16},
-        {"Surviving spouse — $887,716.05", {13, FontWeight::semibold}, 56, 22},
+        {"Date of death: 10 January 2025", {12, FontWeight::regular}, 56, 16},
+        {"Net intestate estate: $1,200,000.00", {12, FontWeight::regular}, 56, 4},
+        {"Surviving spouse — Alex — $887,716.05", {13, FontWeight::semibold}, 56, 22},
         {"• Personal effects and statutory legacy (s 113) — $575,432.10", {11, FontWeight::regular}, 74, 4},
         {"• Half of the residue (s 113) — $312,283.95", {11, FontWeight::regular}, 74, 4},
-        {"Issue — $156,141.98", {13, FontWeight::semibold}, 56, 4 + 8},
+        {"Issue — Sam — $156,141.98", {13, FontWeight::semibold}, 56, 4 + 8},
         {"• Per stirpes share (s 127) — $156,141.98", {11, FontWeight::regular}, 74, 4},
-        {"Issue — $156,141.97", {13, FontWeight::semibold}, 56, 4 + 8},
+        {"Issue — Jo — $156,141.97", {13, FontWeight::semibold}, 56, 4 + 8},
         {"• Per stirpes share (s 127) — $156,141.97", {11, FontWeight::regular}, 74, 4},
-        {"Sources", {12, FontWeight::semibold}, 56, 4 + 8 + 8},
+        {"Statutory notes", {12, FontWeight::semibold}, 56, 4 + 8 + 8},
         {"s 140 — Lifetime gifts do not affect distribution", {10, FontWeight::regular}, 56, 8},
         {"s 138 — Minor beneficiaries vest immediately", {10, FontWeight::regular}, 56, 4},
         {"ss 115–121 — Spouse may elect to acquire estate property at market value", {10, FontWeight::regular}, 56, 4},
@@ -176,12 +178,12 @@ TEST(DistributionPdfLayout, EntriesCapacitiesNotesAndDataLineFollowTheCursor) {
     EXPECT_TRUE(rendered.layout.rules.empty());
 }
 
-TEST(DistributionPdfLayout, EmptyDistributionPutsSourcesThirtyBelowTheNetEstateAndTheDataLineTwentyBelowThat) {
+TEST(DistributionPdfLayout, EmptyDistributionPutsTheNotesThirtyBelowTheNetEstateAndTheDataLineTwentyBelowThat) {
     const auto rendered = render(emptyDistribution());
     const auto& layout = rendered.layout;
-    ASSERT_EQ(layout.texts.size(), 5u);
+    ASSERT_EQ(layout.texts.size(), 6u);
     const auto& net = need(layout, "Net intestate estate: $500,000.00");
-    const auto& sources = need(layout, "Sources");
+    const auto& sources = need(layout, "Statutory notes");
     const auto& data = need(layout, "CPI: n/a; RBA cash rate 0% → interest 0% (year 0)");
     EXPECT_NEAR(sources.top, net.bottom() - 30, exact);
     EXPECT_NEAR(data.top, sources.bottom() - 20, exact);
@@ -191,7 +193,7 @@ TEST(DistributionPdfLayout, EmptyDistributionPutsSourcesThirtyBelowTheNetEstateA
     // On the page: single-line frames of these sizes are exactly as tall as the glyph boxes.
     const auto words = PdfFile("empty", rendered.pdf).words();
     const auto netWord = findWord(words, "Net");
-    const auto sourcesWord = findWord(words, "Sources");
+    const auto sourcesWord = findWord(words, "Statutory");
     const auto dataWord = findWord(words, "CPI:");
     ASSERT_TRUE(netWord && sourcesWord && dataWord);
     EXPECT_NEAR(netWord->top - netWord->bottom, net.height, onPage);
@@ -207,7 +209,7 @@ TEST(DistributionPdfLayout, BonaVacantiaShowsOneEntryOneIndentedBulletAndTheWaiv
     const auto& bullet = need(rendered.layout, "• Bona vacantia (s 136) — $500,000.00");
     EXPECT_NEAR(bullet.x, 74, exact);
     EXPECT_NEAR(bullet.top, entry.bottom() - 4, exact);
-    const auto& sources = need(rendered.layout, "Sources");
+    const auto& sources = need(rendered.layout, "Statutory notes");
     const auto& note = need(rendered.layout, "s 137 — Crown may waive its bona vacantia interest");
     EXPECT_NEAR(note.top, sources.bottom() - 8, exact);
 
@@ -338,7 +340,7 @@ TEST(DistributionPdfPages, ALongDistributionContinuesOnNumberedPagesAndLosesNoEn
         EXPECT_EQ(disclaimers, std::vector<int>(static_cast<std::size_t>(c.pages), 1));
         EXPECT_EQ(numbers.size(), c.pages > 1 ? static_cast<std::size_t>(c.pages) : 0u);
         // The sources and the data line close the last page.
-        EXPECT_EQ(need(rendered.layout, "Sources").page, c.pages - 1);
+        EXPECT_EQ(need(rendered.layout, "Statutory notes").page, c.pages - 1);
         EXPECT_EQ(texts[texts.size() - (c.pages > 1 ? 3 : 2)].text.rfind("CPI: ", 0), 0u);
 
         const PdfFile file("pages", rendered.pdf);

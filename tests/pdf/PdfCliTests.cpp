@@ -135,22 +135,59 @@ TEST_F(PdfOption, AFileThatCannotBeWrittenFailsWithStatusOneAndLeavesNothingBehi
     EXPECT_EQ(readWholeFile(readOnly), "signed copy");
 }
 
-TEST_F(PdfOption, IntestacyWritesTheComputedDistribution) {
-    const auto target = folder_ / "distribution.pdf";
-    const auto r = corvane({"intestacy", example("bona-vacantia.json"), "--now", "2025-06-30T00:00:00Z", "--pdf",
-                            target.string(), bundle});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(entries(), std::vector<std::string>{"distribution.pdf"});
+// The report names the matter, the death and every taker; the family tree follows on a page of
+// its own, and its text names every taker with their amount.
+TEST_F(PdfOption, IntestacyWritesTheReportWithTheFamilyTreeOnItsOwnPage) {
+    struct Case {
+        const char* document;
+        std::vector<std::string> extraArguments;
+        std::vector<std::string> figures;  // on the first page
+        std::vector<std::string> tree;     // on the second
+    };
+    const Case cases[] = {
+        {"bona-vacantia.json",
+         {},
+         {"Intestacy Distribution Estimate", "Date of death: 1 July 2024", "Net intestate estate: $212,480.00",
+          "State of New South Wales — $212,480.00", "• Bona vacantia (s 136) — $212,480.00", "Statutory notes",
+          "s 137 — Crown may waive its bona vacantia interest", "CPI: n/a; RBA cash rate 0% → interest 0% (year 0)"},
+         {"Family tree", "State of New South Wales", "$212,480.00 (s 136)"}},
+        {"predeceased-child-with-grandchildren.json",
+         {},
+         {"Matter: OKAFOR-2024-031", "Date of death: 2 March 2024", "Issue — Grace Okafor — $480,000.00",
+          "Issue — Amara Okafor — $240,000.00", "Issue — Tobi Okafor — $240,000.00"},
+         {"Grace Okafor", "$480,000.00 (s 127)", "Amara Okafor", "Tobi Okafor", "$240,000.00 (s 127)", "Daniel Okafor",
+          "Ruth Okafor", "Disclaimed"}},
+        {"spouse-and-child-of-another-relationship.json",
+         {"--matter", "Estate of J. Citizen"},
+         {"Matter: Estate of J. Citizen", "Date of death: 15 June 2023", "Legacy interest to: 30 June 2025",
+          "How the spouse's share is made up (s 113)", "Statutory legacy (s 106) — $553,818.62",
+          "Legacy interest — $36,627.78", "6.35% a year from 15 June 2024 to 30 June 2025",
+          "Spouse's share — $1,232,723.20"},
+         {"$1,232,723.20 (s 113)", "$308,638.40 (s 127)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        const auto target = folder_ / "distribution.pdf";
+        std::vector<std::string> args{"intestacy", example(c.document), "--now", "2025-06-30T00:00:00Z",
+                                      "--pdf",     target.string(),     bundle};
+        args.insert(args.end(), c.extraArguments.begin(), c.extraArguments.end());
+        const auto r = corvane(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(entries(), std::vector<std::string>{"distribution.pdf"});
 
-    const testing::PdfFile file("cli-distribution", readWholeFile(target));
-    EXPECT_NE(file.info().find("Pages:           1\n"), std::string::npos);
-    const std::string text = std::regex_replace(file.text(), std::regex(" +"), " ");
-    for (const char* line :
-         {"Intestacy Distribution Estimate", "Net intestate estate: $212,480.00",
-          "State of New South Wales — $212,480.00", "• Bona vacantia (s 136) — $212,480.00",
-          "s 137 — Crown may waive its bona vacantia interest", "CPI: n/a; RBA cash rate 0% → interest 0% (year 0)"}) {
-        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+        const testing::PdfFile file("cli-distribution", readWholeFile(target));
+        EXPECT_NE(file.info().find("Pages:           2\n"), std::string::npos);
+        const std::string text = std::regex_replace(file.text(), std::regex(" +"), " ");
+        const auto pageBreak = text.find('\f');
+        ASSERT_NE(pageBreak, std::string::npos);
+        const std::string figures = text.substr(0, pageBreak);
+        const std::string tree = text.substr(pageBreak);
+        for (const auto& line : c.figures)
+            EXPECT_NE(figures.find(line), std::string::npos) << line << " in\n" << figures;
+        for (const auto& line : c.tree) EXPECT_NE(tree.find(line), std::string::npos) << line << " in\n" << tree;
+        EXPECT_EQ(figures.find("Sources"), std::string::npos);
+        fs::remove(target);
     }
 }
 

@@ -72,6 +72,8 @@ full["commorientes"] = {"uncertainSurvivors": [uuid],
                         "uncertainOrderPairs": [{"personA": uuid, "personB": uuid, "noteForPDF": "Car accident"}]}
 full["deathDate"] = "2023-06-15"
 full["someFutureKey"] = {"ignored": True}
+full["matterReference"] = "SMITH-2024-017"
+full["people"] = [{"id": uuid, "displayName": "Sam Citizen"}, {"id": uuid, "displayName": "", "notes": None}]
 for error in validator.iter_errors(full):
     failures.append(f"every optional field: {error.json_path}: {error.message}")
 code, err = decode_status(full)
@@ -100,6 +102,9 @@ cases = {
     "a status without disclaimed": broken(lambda d: d["spouses"][0]["status"].pop("disclaimed")),
     "an other parent with no case": broken(lambda d: d["issue"][0][next(iter(d["issue"][0]))].update(otherParent={})),
     "a flag given as text": broken(lambda d: d.update(multipleSpousePreconditionsMet="false")),
+    "a matter reference that is not text": broken(lambda d: d.update(matterReference=17)),
+    "a person without a name": broken(lambda d: d.update(people=[{"id": uuid}])),
+    "people given as one object": broken(lambda d: d.update(people={"id": uuid, "displayName": "Sam"})),
 }
 for name, document in cases.items():
     if validator.is_valid(document):

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "intestacy/FamilyTree.hpp"
+
+typedef struct _cairo cairo_t;
+
+namespace corvane {
+
+// A family tree could not be laid out or drawn.
+class FamilyTreeLayoutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A family tree laid out with Graphviz's `dot`: ancestors above the intestate, descendants below,
+// spouses beside; each person a box with their name, role and share, those who take nothing
+// faded with the reason. Graphviz keeps global state, so every use of it in the process (layout,
+// drawing and release) is serialised behind one lock: layouts may be made and drawn from any
+// thread.
+class FamilyTreeLayout {
+public:
+    // Throws FamilyTreeLayoutError.
+    explicit FamilyTreeLayout(const FamilyTree& tree);
+    ~FamilyTreeLayout();
+    FamilyTreeLayout(const FamilyTreeLayout&) = delete;
+    FamilyTreeLayout& operator=(const FamilyTreeLayout&) = delete;
+
+    // The drawing's natural size in points (1/72 inch), margins included.
+    double width() const;
+    double height() const;
+
+    // The drawing as a standalone SVG document (UTF-8). Throws FamilyTreeLayoutError.
+    std::string svg() const;
+
+    // The size at which draw() sets the tree within maxWidth x maxHeight points: its natural
+    // size, or smaller to fit (never larger). Throws FamilyTreeLayoutError.
+    struct Size {
+        double width = 0;
+        double height = 0;
+    };
+    Size fittedSize(double maxWidth, double maxHeight) const;
+
+    // Draws the tree into `cr` at fittedSize(maxWidth, maxHeight), its top-left corner at the
+    // origin of the current transformation, as vector graphics where `cr` keeps vectors. Throws
+    // FamilyTreeLayoutError.
+    void draw(cairo_t* cr, double maxWidth, double maxHeight) const;
+
+private:
+    struct Graph;
+    std::unique_ptr<Graph> graph_;
+    // Graphviz's drawing, recorded once: where its ink lies and the scale that fits it.
+    void record() const;
+    double fitScale(double maxWidth, double maxHeight) const;
+};
+
+}  // namespace corvane
