@@ -1,3 +1,6 @@
+// Delegates and loaded components here reach the ids around them. The linter accepts that only
+// in components bound to their context, which Qt 6.4 cannot create from a view or a Loader.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 
@@ -14,7 +17,9 @@ Item {
     property real pixelSize: Theme.body
 
     readonly property bool hovered: hover.hovered
-    readonly property bool cardOpen: cardLoader.item !== null && cardLoader.item.card.opened
+    // The card's holder below has no type name for the linter to look into (and Qt 6.4 answers
+    // null when a loader's item is cast to an inline component).
+    readonly property bool cardOpen: cardLoader.item !== null && cardLoader.item.card.opened // qmllint disable type
 
     implicitWidth: text.implicitWidth
     implicitHeight: text.implicitHeight + 2
@@ -36,7 +41,7 @@ Item {
     // The card is made the first time it opens: a screen shows many badges and opens few cards.
     function makeCard() {
         cardLoader.active = true
-        return cardLoader.item.card
+        return cardLoader.item.card // qmllint disable type
     }
 
     Accessible.role: Accessible.Button
