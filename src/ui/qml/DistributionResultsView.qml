@@ -43,7 +43,8 @@ ColumnLayout {
         Image {
             Layout.alignment: Qt.AlignVCenter
             source: results.kind === "paused" ? "icons/pause-circle.svg" : "icons/warning-fill-red.svg"
-            sourceSize: Qt.size(18, 18)
+            sourceSize.width: 18
+            sourceSize.height: 18
         }
         Label {
             objectName: "headlineText"

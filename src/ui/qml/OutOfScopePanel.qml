@@ -25,7 +25,8 @@ Rectangle {
             spacing: 6
             Image {
                 source: "icons/warning-fill.svg"
-                sourceSize: Qt.size(Theme.body + 3, Theme.body + 3)
+                sourceSize.width: Theme.body + 3
+                sourceSize.height: Theme.body + 3
             }
             Label {
                 text: qsTr("Out of v1 scope")

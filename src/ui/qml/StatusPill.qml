@@ -31,7 +31,8 @@ Rectangle {
         Image {
             Layout.alignment: Qt.AlignVCenter
             source: pill.iconSource
-            sourceSize: Qt.size(Theme.caption + 3, Theme.caption + 3)
+            sourceSize.width: Theme.caption + 3
+            sourceSize.height: Theme.caption + 3
         }
         ColumnLayout {
             spacing: 1

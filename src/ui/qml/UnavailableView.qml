@@ -15,7 +15,8 @@ Item {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "icons/warning.svg"
-            sourceSize: Qt.size(44, 44)
+            sourceSize.width: 44
+            sourceSize.height: 44
             opacity: 0.6
         }
         Label {

@@ -28,7 +28,8 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 1
             source: "icons/warning-fill.svg"
-            sourceSize: Qt.size(Theme.body + 1, Theme.body + 1)
+            sourceSize.width: Theme.body + 1
+            sourceSize.height: Theme.body + 1
         }
         ColumnLayout {
             Layout.fillWidth: true
