@@ -12,7 +12,7 @@ Connections {
     target: flickable.Window.window
 
     function onActiveFocusItemChanged() {
-        const item = target ? target.activeFocusItem : null
+        const item = flickable.Window.activeFocusItem
         let node = item
         while (node && node !== flickable.contentItem)
             node = node.parent

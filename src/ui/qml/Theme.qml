@@ -12,8 +12,8 @@ QtObject {
     readonly property bool dark: palette.window.hslLightness < 0.5
 
     // The desktop's body text size in pixels; the other styles keep their usual ratios to it.
-    readonly property real bodyPixels: Qt.application.font.pixelSize > 0 ? Qt.application.font.pixelSize
-                                                                          : Math.max(12, Qt.application.font.pointSize * 4 / 3)
+    readonly property real bodyPixels: Application.font.pixelSize > 0 ? Application.font.pixelSize
+                                                                       : Math.max(12, Application.font.pointSize * 4 / 3)
     readonly property real unit: bodyPixels / 13
 
     readonly property int largeTitle: Math.round(26 * unit)
@@ -28,8 +28,8 @@ QtObject {
     readonly property int total: Math.round(32 * unit)
     readonly property int componentField: Math.round(22 * unit)
 
-    readonly property string family: Qt.application.font.family
-    readonly property string monospaceDigitsFamily: Qt.application.font.family
+    readonly property string family: Application.font.family
+    readonly property string monospaceDigitsFamily: Application.font.family
 
     readonly property color primary: palette.windowText
     readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.62)

@@ -54,7 +54,7 @@ Item {
             Button {
                 objectName: "openReleasePage"
                 visible: host.checker.status === UpdateChecker.UpdateAvailable
-                         && host.checker.releasePage.toString().length > 0
+                         && String(host.checker.releasePage) !== ""
                 text: qsTr("Open Download Page")
                 highlighted: true
                 onClicked: Qt.openUrlExternally(host.checker.releasePage)
