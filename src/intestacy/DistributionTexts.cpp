@@ -1,5 +1,7 @@
 #include "intestacy/DistributionTexts.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -66,12 +68,23 @@ std::string_view refusalSummary(RefusalReason reason) {
     return "";
 }
 
-std::string takerHeading(const Entitlement& entitlement, const PersonNames& names) {
-    std::optional<std::string> name = names.nameOf(entitlement.person.id);
-    if (!name && !entitlement.person.displayName.empty() &&
-        entitlement.person.displayName != entitlement.displayLabel) {
-        name = entitlement.person.displayName;
+std::optional<std::string> takerName(const Entitlement& entitlement, const PersonNames& names) {
+    if (auto name = names.nameOf(entitlement.person.id)) return name;
+    const std::string& own = entitlement.person.displayName;
+    if (own.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+    // The labels of a merged entry are joined by " + ".
+    const std::string_view labels = entitlement.displayLabel;
+    std::size_t start = 0;
+    while (start <= labels.size()) {
+        const std::size_t end = std::min(labels.find(" + ", start), labels.size());
+        if (labels.substr(start, end - start) == own) return std::nullopt;
+        start = end + 3;
     }
+    return own;
+}
+
+std::string takerHeading(const Entitlement& entitlement, const PersonNames& names) {
+    const auto name = takerName(entitlement, names);
     return name ? entitlement.displayLabel + " \u2014 " + *name : entitlement.displayLabel;
 }
 

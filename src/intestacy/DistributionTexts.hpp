@@ -38,6 +38,9 @@ inline constexpr std::string_view disclaimer =
 // when one is known ("Issue — Sam Citizen", "Parent — Mother"). Without a name from `names`,
 // the name the engine gave the person stands where it says more than the label.
 std::string takerHeading(const Entitlement& entitlement, const PersonNames& names);
+// The name alone, when there is one: from `names`, else the engine's name for the person unless
+// it is only one of the entitlement's labels ("Issue" under "Issue + Issue").
+std::optional<std::string> takerName(const Entitlement& entitlement, const PersonNames& names);
 
 // A note's citation label ("s 140", "ss 115–121") and its text in the results view.
 std::string noteCitation(const DistributionNote& note);

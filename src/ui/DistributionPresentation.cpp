@@ -59,8 +59,10 @@ QVariantMap distribution(const Distribution& d, const PersonRegistry* registry,
                                           {QStringLiteral("amount"), q(c.amount.formattedAUD())},
                                           {QStringLiteral("cite"), citation(c.sectionCite)}});
         }
-        // The engine's label stays as it is; the registered name goes beside it.
-        const QString name = registry ? registry->nameOf(e.person.id).trimmed() : QString();
+        // The engine's label stays as it is; the registered name goes beside it, else the name
+        // the survivors gave the person (a parent's, an aunt's), as corvane shows them.
+        QString name = registry ? registry->nameOf(e.person.id).trimmed() : QString();
+        if (name.isEmpty()) name = q(DistributionTexts::takerName(e, PersonNames{}).value_or("")).trimmed();
         QVariantMap entitlement{{QStringLiteral("label"), q(e.displayLabel)},
                                 {QStringLiteral("name"), name},
                                 {QStringLiteral("amount"), q(e.amount.formattedAUD())},

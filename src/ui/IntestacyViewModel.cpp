@@ -9,7 +9,10 @@
 #include "data/refresh/DataRefreshService.hpp"
 #include "domain/Calendar.hpp"
 #include "domain/Decimal.hpp"
+#include "domain/PersonNames.hpp"
+#include "domain/SurvivorsDocument.hpp"
 #include "intestacy/DistributionWarnings.hpp"
+#include "intestacy/FamilyTree.hpp"
 #include "intestacy/SeriesDownloadChecks.hpp"
 #include "ui/BackgroundRefresh.hpp"
 #include "ui/DistributionPresentation.hpp"
@@ -87,6 +90,7 @@ void IntestacyViewModel::setEstateText(const QString& text) {
 void IntestacyViewModel::setMatterReference(const QString& reference) {
     if (reference == matterReference_) return;
     matterReference_ = reference;
+    pdfCache_.reset();  // the report shows the reference
     emit matterReferenceChanged();
 }
 
@@ -191,6 +195,8 @@ void IntestacyViewModel::recompute() {
 }
 
 void IntestacyViewModel::setOutcome(Outcome outcome) {
+    // The report draws the whole family, which can change without changing who takes what.
+    pdfCache_.reset();
     if (outcome.errors != validationErrors_) {
         validationErrors_ = std::move(outcome.errors);
         emit validationErrorsChanged();
@@ -200,10 +206,7 @@ void IntestacyViewModel::setOutcome(Outcome outcome) {
         result_ = std::move(outcome.result);
         spouseShare_ = std::move(outcome.spouseShare);
         warnings_ = std::move(outcome.warnings);
-        if (resultDiffers) {
-            pdfCache_.reset();
-            emit resultChanged();
-        }
+        if (resultDiffers) emit resultChanged();
         emit resultViewChanged();
     }
 }
@@ -217,7 +220,14 @@ void IntestacyViewModel::setPersonRegistry(PersonRegistry* registry) {
     if (registry == personRegistry_) return;
     if (personRegistry_) disconnect(personRegistry_, nullptr, this, nullptr);
     personRegistry_ = registry;
-    if (registry) connect(registry, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
+    pdfCache_.reset();
+    if (registry) {
+        // Names are shown in the results and the report.
+        connect(registry, &PersonRegistry::peopleChanged, this, [this] {
+            pdfCache_.reset();
+            emit resultViewChanged();
+        });
+    }
     emit personRegistryChanged();
     emit resultViewChanged();
 }
@@ -254,7 +264,17 @@ std::optional<std::string> IntestacyViewModel::renderPDF() const {
     if (!result_) return std::nullopt;
     const Distribution* distribution = result_->computedDistribution();
     if (!distribution) return std::nullopt;
-    return renderer_.render(*distribution);
+    // The report says what the screen says: the matter, the takers by name, the working of the
+    // spouse's share valued when the figures were computed, and the family.
+    DistributionReportDetails details;
+    const std::string matter = matterReference_.trimmed().toStdString();
+    if (!matter.empty()) details.matterReference = matter;
+    details.names = PersonNames::of(SurvivorsDocument{
+        survivors_, details.matterReference, personRegistry_ ? personRegistry_->people() : std::vector<Person>{}});
+    details.spouseShare = spouseShare_;
+    details.valuationDate = distribution->calculatedAt;
+    details.familyTree = buildFamilyTree(survivors_, *distribution, details.names);
+    return renderer_.render(*distribution, details);
 }
 
 }  // namespace corvane::ui

@@ -261,11 +261,22 @@ private slots:
         IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
         QVERIFY(!vm.renderPDF());
         enterSpouseAndChildOfAnother(vm);
+        vm.setMatterReference("CITIZEN-2024-001");
         const auto pdf = vm.renderPDF();
         QVERIFY(pdf);
+        // The figures with the matter and the spouse's working, then the family on its own page.
         const corvane::testing::PdfFile file("distribution.pdf", *pdf);
-        QVERIFY(file.info().find("Pages:           1\n") != std::string::npos);
-        QVERIFY(file.text().find("Surviving spouse") != std::string::npos);
+        QVERIFY(file.info().find("Pages:           2\n") != std::string::npos);
+        const std::string text = file.text();
+        const auto pageBreak = text.find('\f');
+        QVERIFY(pageBreak != std::string::npos);
+        for (const char* figure :
+             {"Matter: CITIZEN-2024-001", "Surviving spouse", "How the spouse", "Statutory notes"}) {
+            QVERIFY2(text.find(figure) < pageBreak, figure);
+        }
+        for (const char* box : {"Family tree", "Intestate", "Spouse", "Child"}) {
+            QVERIFY2(text.find(box, pageBreak) != std::string::npos, box);
+        }
 
         vm.setIndigenousDistributionIndex(1);  // application pending
         QCOMPARE(vm.resultKind(), QString("paused"));
