@@ -88,37 +88,29 @@ public:
 
         const ParentSet& parents = survivors_.parents;
         const GrandparentSet& grandparents = survivors_.grandparents;
-        const bool anyGrandparent = !grandparents.all().empty() || !survivors_.auntsUncles.empty();
-        const bool anyParent = parents.mother || parents.father || !survivors_.siblings.empty() || anyGrandparent;
-        std::vector<std::size_t> parentNodes;
-        if (anyParent) {
+        const bool anyAbove = !grandparents.all().empty() || !survivors_.auntsUncles.empty();
+        if (parents.mother || parents.father || !survivors_.siblings.empty() || anyAbove) {
             const std::size_t couple = junction("parents");
-            for (const auto& [slot, role] :
-                 {std::pair{&parents.mother, "Mother"}, std::pair{&parents.father, "Father"}}) {
-                if (!*slot) continue;
-                const std::size_t at =
-                    person((*slot)->person.id, role, statusReason((*slot)->person.id, (*slot)->status, false));
-                parentNodes.push_back(at);
-                edge(at, couple, FamilyTreeEdge::Kind::descent);
-            }
+            std::optional<std::size_t> mother;
+            std::optional<std::size_t> father;
+            if (parents.mother) mother = parent(*parents.mother, "Mother", couple);
+            if (parents.father) father = parent(*parents.father, "Father", couple);
             edge(couple, 0, FamilyTreeEdge::Kind::descent);
             for (const auto& line : survivors_.siblings) descend(line, couple, Line::sibling, 0);
-            if (parentNodes.empty()) parentNodes.push_back(couple);
-        }
-        if (anyGrandparent) {
-            const std::size_t couple = junction("grandparents");
-            static constexpr std::string_view roles[] = {"Paternal grandfather", "Paternal grandmother",
-                                                         "Maternal grandfather", "Maternal grandmother"};
-            std::size_t role = 0;
-            for (const auto* slot : grandparents.orderedSlots()) {
-                const std::string_view name = roles[role++];
-                if (!*slot) continue;
-                const std::size_t at = person((*slot)->person.id, std::string(name),
-                                              statusReason((*slot)->person.id, (*slot)->status, false));
-                edge(at, couple, FamilyTreeEdge::Kind::descent);
+
+            // Each side's grandparents above that side's parent (or above the couple when the
+            // parent is not recorded).
+            grandparentCouple("paternalGrandparents", grandparents.paternalGrandfather, "Paternal grandfather",
+                              grandparents.paternalGrandmother, "Paternal grandmother", father.value_or(couple));
+            grandparentCouple("maternalGrandparents", grandparents.maternalGrandfather, "Maternal grandfather",
+                              grandparents.maternalGrandmother, "Maternal grandmother", mother.value_or(couple));
+            // Aunts and uncles are not recorded by side: they stand in the parents' generation,
+            // from a point of their own above the couple.
+            if (!survivors_.auntsUncles.empty()) {
+                const std::size_t above = junction("grandparents");
+                edge(above, couple, FamilyTreeEdge::Kind::descent);
+                for (const auto& line : survivors_.auntsUncles) auntOrUncle(line, above);
             }
-            for (const std::size_t parent : parentNodes) edge(couple, parent, FamilyTreeEdge::Kind::descent);
-            for (const auto& line : survivors_.auntsUncles) auntOrUncle(line, couple);
         }
 
         for (const auto& e : distribution_.entitlements) {
@@ -195,6 +187,22 @@ private:
                 }
             },
             line.value);
+    }
+
+    std::size_t parent(const ParentSurvival& p, std::string_view role, std::size_t couple) {
+        const std::size_t at = person(p.person.id, std::string(role), statusReason(p.person.id, p.status, false));
+        edge(at, couple, FamilyTreeEdge::Kind::descent);
+        return at;
+    }
+
+    void grandparentCouple(std::string key, const std::optional<ParentSurvival>& grandfather,
+                           std::string_view grandfatherRole, const std::optional<ParentSurvival>& grandmother,
+                           std::string_view grandmotherRole, std::size_t child) {
+        if (!grandfather && !grandmother) return;
+        const std::size_t couple = junction(std::move(key));
+        if (grandfather) parent(*grandfather, grandfatherRole, couple);
+        if (grandmother) parent(*grandmother, grandmotherRole, couple);
+        edge(couple, child, FamilyTreeEdge::Kind::descent);
     }
 
     void auntOrUncle(const AuntUncleLine& line, std::size_t parent) {

@@ -196,12 +196,15 @@ TEST(FamilyTree, AncestorsMeetAtJunctionsAndTheStateStandsApart) {
     EXPECT_EQ(node(tree, key(2)).title, "Person 2");
     EXPECT_EQ(node(tree, key(2)).role, "Mother");
     EXPECT_EQ(node(tree, "parents").kind, FamilyTreeNode::Kind::junction);
-    EXPECT_EQ(from(tree, "parents"), Strings{key(2)});
-    EXPECT_EQ(from(tree, key(2)), Strings{"grandparents"});
+    EXPECT_EQ(from(tree, "parents"), (Strings{key(2), "grandparents"}));
     EXPECT_EQ(from(tree, "intestate"), Strings{"parents"});
     EXPECT_EQ(from(tree, key(3)), Strings{"parents"});
+    // The maternal grandmother above the mother, not above the couple.
     EXPECT_EQ(node(tree, key(4)).role, "Maternal grandmother");
-    EXPECT_EQ(from(tree, "grandparents"), Strings{key(4)});
+    EXPECT_EQ(from(tree, "maternalGrandparents"), Strings{key(4)});
+    EXPECT_EQ(from(tree, key(2)), Strings{"maternalGrandparents"});
+    EXPECT_FALSE(tree.find("paternalGrandparents"));
+    // Aunts and uncles, of no recorded side, above the couple.
     EXPECT_EQ(from(tree, key(5)), Strings{"grandparents"});
     EXPECT_EQ(node(tree, key(5)).reason, NoShareReason::predeceased);
 
