@@ -19,16 +19,15 @@ std::mutex& graphvizLock() {
     return lock;
 }
 
-// One context for the life of the process, made on first use (under the lock) and released at
-// exit: making one loads the plugins.
+// One context for the life of the process, made on first use (under the lock) and kept to the
+// end: making one loads the plugins, and releasing it would unload them, taking with them the
+// state that Pango and fontconfig still hold on their behalf.
 GVC_t* graphvizContext() {
-    struct Context {
-        GVC_t* gvc;
-        Context() : gvc(gvContext()) { agseterr(AGMAX); }
-        ~Context() { gvFreeContext(gvc); }
-    };
-    static Context context;
-    return context.gvc;
+    static GVC_t* const gvc = [] {
+        agseterr(AGMAX);  // no messages on standard error: failures are reported by the return codes
+        return gvContext();
+    }();
+    return gvc;
 }
 
 std::string escaped(std::string_view text) {
@@ -190,6 +189,7 @@ Agraph_t* makeGraph(const FamilyTree& tree) {
 
 FamilyTreeLayout::FamilyTreeLayout(const FamilyTree& tree) : graph_(std::make_unique<Graph>()) {
     const std::lock_guard lock(graphvizLock());
+    if (graphvizContext() == nullptr) throw FamilyTreeLayoutError("The family tree could not be laid out.");
     graph_->g = makeGraph(tree);
     if (gvLayout(graphvizContext(), graph_->g, "dot") != 0) {
         agclose(graph_->g);
