@@ -1,6 +1,7 @@
 #include "ui/AppSession.hpp"
 
 #include <QLocale>
+#include <QLoggingCategory>
 
 #include "data/BundledScheduleLoader.hpp"
 #include "data/DataCachePaths.hpp"
@@ -13,6 +14,8 @@
 namespace corvane::ui {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSession, "corvane.session")
 
 StartupOptions& startupOptions() {
     static StartupOptions options;
@@ -68,9 +71,12 @@ QuoteViewModel* AppSession::createQuoteViewModel(QObject* owner) const {
     try {
         return new QuoteViewModel(EstateValueParser{}, std::nullopt, QuoteBuilder{}, QuotePDFRenderer{}, bundle(),
                                   clock(), owner);
-    } catch (const BundledScheduleLoader::LoadError&) {
-    } catch (const BundleNotFound&) {
-    } catch (const std::system_error&) {
+    } catch (const BundledScheduleLoader::LoadError& error) {
+        qCWarning(lcSession) << "The fee schedules could not be loaded:" << error.what();
+    } catch (const BundleNotFound& error) {
+        qCWarning(lcSession) << "The data bundle was not found:" << error.what();
+    } catch (const std::system_error& error) {
+        qCWarning(lcSession) << "The fee schedules could not be read:" << error.what();
     }
     return nullptr;
 }
@@ -108,6 +114,7 @@ QStringList AppSession::dataFiles() const {
                      "Cash-rate interest table, edition %1. Source: RBA cash rate target on 1 January of each year")
                      .arg(rates.dataVersion);
     } catch (const std::exception& error) {
+        qCWarning(lcSession) << "The data files could not be described:" << error.what();
         lines << QStringLiteral("The data files could not be read: ") + q(error.what());
     }
     return lines;

@@ -1,6 +1,7 @@
 #include "ui/IntestacyViewModel.hpp"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 
 #include <chrono>
 #include <exception>
@@ -19,6 +20,12 @@
 #include "ui/QuoteViewModel.hpp"
 
 namespace corvane::ui {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcIntestacy, "corvane.intestacy")
+
+}  // namespace
 
 IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidator validator, Options options,
                                        QObject* parent)
@@ -46,8 +53,9 @@ bool IntestacyViewModel::loadDataPack() {
         dataPack_ = IntestacyDataPack::cachedOrBundled(bundle, DataCachePaths::cacheDirectory());
         emit dataPackChanged();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // No shipped data: the pack stays as it was, and without one nothing is computed.
+        qCWarning(lcIntestacy) << "The intestacy reference data could not be loaded:" << error.what();
         return false;
     }
 }
@@ -60,9 +68,10 @@ void IntestacyViewModel::startRefresh() {
             DataRefreshService::defaultCacheTTL, HttpClient(), PreferenceStore::standard(),
             &DataRefreshService::systemNow,
             DataRefreshService::ContentChecks{&SeriesDownloadChecks::cpi, &SeriesDownloadChecks::rba});
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The data endpoint set in the environment may not be used: there is nothing to refresh
         // from, and the pack loaded at creation stays.
+        qCWarning(lcIntestacy) << "The reference data will not be refreshed:" << error.what();
         return;
     }
     BackgroundRefresh::start(std::move(service), this, [this] { afterRefresh(); });

@@ -1,5 +1,6 @@
 // The probate tool's view model: grouping while typing, one recompute per edit, the messages,
 // the schedules of the day, and notifications only on real changes.
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,6 +10,7 @@
 #include "data/DataBundle.hpp"
 #include "pdf/PdfTextLayer.hpp"
 #include "support/TestSupport.hpp"
+#include "ui/AppSession.hpp"
 #include "ui/QuoteViewModel.hpp"
 
 using corvane::BundledScheduleLoader;
@@ -258,6 +260,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(BundledScheduleLoader::LoadError,
                                  QuoteViewModel(corvane::EstateValueParser{}, std::nullopt, corvane::QuoteBuilder{},
                                                 corvane::QuotePDFRenderer{}, DataBundle(empty.path())));
+
+        // The window's session shows its unavailable state for it, and says why in the log.
+        corvane::ui::AppSession session;
+        session.setBundleDirectory(QString::fromStdString(empty.path().string()));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^The fee schedules could not be loaded: .*nsw\\.professional"));
+        QObject owner;
+        QCOMPARE(session.createQuoteViewModel(&owner), nullptr);
     }
 
     void pdfExistsOnlyWithAQuote() {
