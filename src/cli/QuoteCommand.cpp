@@ -3,6 +3,7 @@
 
 #include "calculator/EstateValueParser.hpp"
 #include "calculator/QuoteBuilder.hpp"
+#include "calculator/QuoteTexts.hpp"
 #include "calculator/QuoteWarnings.hpp"
 #include "cli/Arguments.hpp"
 #include "cli/CommandInputs.hpp"
@@ -20,11 +21,6 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr std::string_view feeTablesUnavailable = "Fee tables unavailable. Please reinstall the app.";
-constexpr std::string_view disclaimer =
-    "Estimate only. Actual costs may vary based on the complexity of the matter. This estimate does not constitute "
-    "legal advice.";
-
 void printQuote(std::ostream& out, const Quote& quote) {
     printLine(out, "Probate cost estimate \u2014 " + std::string(displayName(quote.input.jurisdiction)));
     if (quote.input.matterReference) {
@@ -33,7 +29,8 @@ void printQuote(std::ostream& out, const Quote& quote) {
     printLine(out, lineItem("Estate value", quote.input.grossValue.formattedAUD()));
     printLine(out, "");
     printLine(out, lineItem("Professional fee", quote.professionalFee.formattedAUD()));
-    if (quote.input.includeGST) printLine(out, lineItem("GST (10%)", quote.professionalFeeGST.formattedAUD()));
+    if (quote.input.includeGST)
+        printLine(out, lineItem(QuoteTexts::gstLabel(), quote.professionalFeeGST.formattedAUD()));
     printLine(out, lineItem("Filing fee", quote.filingFee.formattedAUD()));
     printLine(out, "  GST exempt");
     printLine(out, lineItem("Total", quote.total.formattedAUD()));
@@ -48,7 +45,7 @@ void printQuote(std::ostream& out, const Quote& quote) {
     printLine(out, "");
     // As on the PDF: the day of the calculation in the user's own time zone.
     printLine(out, "Calculated " + TimeZone::local().longDate(quote.calculatedAt));
-    printLine(out, wrapText(disclaimer));
+    printLine(out, wrapText(QuoteTexts::disclaimer));
 }
 
 }  // namespace
@@ -64,13 +61,13 @@ int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream&
     try {
         registry = FeeScheduleRegistry::defaultRegistry(BundledScheduleLoader(bundleFrom(parsed)));
     } catch (const BundledScheduleLoader::LoadError& error) {
-        throw ExitError(1, std::string(error.what()) + "\n" + std::string(feeTablesUnavailable));
+        throw ExitError(1, std::string(error.what()) + "\n" + QuoteTexts::feeTablesUnavailable());
     } catch (const std::system_error& error) {
-        throw ExitError(1, std::string(error.what()) + "\n" + std::string(feeTablesUnavailable));
+        throw ExitError(1, std::string(error.what()) + "\n" + QuoteTexts::feeTablesUnavailable());
     }
 
     const auto value = EstateValueParser{}.parse(parsed.positionals().front());
-    if (!value) throw ExitError(1, std::string(invalidAmountMessage));
+    if (!value) throw ExitError(1, std::string(QuoteTexts::invalidAmount));
 
     const Jurisdiction jurisdiction = Jurisdiction::nsw;
     const ProgressiveSchedule* professional = nullptr;
@@ -79,7 +76,7 @@ int runQuote(std::span<const std::string> args, std::ostream& out, std::ostream&
         professional = &registry.professional(jurisdiction, now);
         filing = &registry.filing(jurisdiction, now);
     } catch (const FeeScheduleRegistry::LookupError&) {
-        throw ExitError(1, std::string(feeTablesUnavailable));
+        throw ExitError(1, QuoteTexts::feeTablesUnavailable());
     }
 
     std::optional<std::string> matter = parsed.value("matter");

@@ -1,5 +1,6 @@
 #include "pdf/QuotePDFRenderer.hpp"
 
+#include "calculator/QuoteTexts.hpp"
 #include "pdf/PageFlow.hpp"
 
 namespace corvane {
@@ -17,10 +18,6 @@ constexpr PdfFont smallPrintFont{9, FontWeight::regular};
 constexpr double lineItemStep = 18;
 // The space left under every block before the gap of its own.
 constexpr double blockSpacing = 4;
-
-constexpr const char* disclaimer =
-    "Estimate only. Actual costs may vary based on the complexity of the matter. This estimate does not "
-    "constitute legal advice.";
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void QuotePDFRenderer::drawPages(PdfPage& page, const Quote& quote, int totalPag
         flow.block(text, font, margin);
         flow.down(blockSpacing + gap);
     };
-    const auto lineItem = [&](const char* label, const Money& value, bool bold) {
+    const auto lineItem = [&](const std::string& label, const Money& value, bool bold) {
         const PdfFont font{12, bold ? FontWeight::bold : FontWeight::regular};
         flow.makeRoom(page.measure(label, font));
         page.drawLineItem(label, value.formattedAUD(), flow.y(), bold);
@@ -72,7 +69,7 @@ void QuotePDFRenderer::drawPages(PdfPage& page, const Quote& quote, int totalPag
     block("Estate value: " + quote.input.grossValue.formattedAUD(), bodyFont, 24);
 
     lineItem("Professional fee", quote.professionalFee, false);
-    if (quote.input.includeGST) lineItem("GST (10%)", quote.professionalFeeGST, false);
+    if (quote.input.includeGST) lineItem(QuoteTexts::gstLabel(), quote.professionalFeeGST, false);
     lineItem("Filing fee (GST exempt)", quote.filingFee, false);
     // The rule stays with the total beneath it.
     flow.makeRoom(8 + 8 + page.measure("Total", PdfFont{12, FontWeight::bold}));
@@ -88,7 +85,7 @@ void QuotePDFRenderer::drawPages(PdfPage& page, const Quote& quote, int totalPag
     block("Sources", headingFont, 6);
     block(quote.citations.professionalSchedule.sourceCitation, citationFont, 4);
     block(quote.citations.filingSchedule.sourceCitation, citationFont, 24);
-    block(disclaimer, smallPrintFont, 0);
+    block(std::string(QuoteTexts::disclaimer), smallPrintFont, 0);
     flow.finish();
 }
 

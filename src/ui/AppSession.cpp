@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
+#include "calculator/QuoteTexts.hpp"
 #include "data/BundledScheduleLoader.hpp"
 #include "data/DataCachePaths.hpp"
 #include "data/FeeScheduleRegistry.hpp"
@@ -86,6 +87,14 @@ IntestacyViewModel* AppSession::createIntestacyViewModel(QObject* owner) const {
     options.bundle = bundle();
     options.clock = clock();
     return new IntestacyViewModel(IntestacyEngine{}, SurvivorsValidator{}, std::move(options), owner);
+}
+
+QString AppSession::feeTablesUnavailableHeadline() {
+    return q(std::string(QuoteTexts::feeTablesUnavailableHeadline));
+}
+
+QString AppSession::feeTablesUnavailableAdvice() {
+    return q(std::string(QuoteTexts::feeTablesUnavailableAdvice));
 }
 
 QStringList AppSession::dataFiles() const {

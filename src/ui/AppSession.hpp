@@ -35,6 +35,9 @@ class AppSession : public QObject {
     Q_PROPERTY(QString version READ version CONSTANT)
     // The data files in use, one entry per line: edition, effective date and source.
     Q_PROPERTY(QStringList dataFiles READ dataFiles NOTIFY bundleDirectoryChanged)
+    // What the window says when it has no fee tables to price with.
+    Q_PROPERTY(QString feeTablesUnavailableHeadline READ feeTablesUnavailableHeadline CONSTANT)
+    Q_PROPERTY(QString feeTablesUnavailableAdvice READ feeTablesUnavailableAdvice CONSTANT)
 
 public:
     explicit AppSession(QObject* parent = nullptr);
@@ -49,6 +52,8 @@ public:
     static QString applicationName() { return QStringLiteral("Corvane Calculator"); }
     static QString version();
     QStringList dataFiles() const;
+    static QString feeTablesUnavailableHeadline();
+    static QString feeTablesUnavailableAdvice();
 
     // A new quote view model owned by `owner` that prices on the shipped fee schedules (or those
     // of the session's bundle) and the session's clock; null when the schedules cannot be

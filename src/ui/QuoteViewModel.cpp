@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "calculator/QuoteTexts.hpp"
 #include "calculator/QuoteWarnings.hpp"
 #include "domain/Decimal.hpp"
 
@@ -11,8 +12,8 @@ namespace corvane::ui {
 
 namespace {
 
-QString toQString(const std::string& text) {
-    return QString::fromStdString(text);
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 FeeScheduleRegistry loadRegistry(std::optional<FeeScheduleRegistry> registry, std::optional<DataBundle> bundle) {
@@ -74,7 +75,7 @@ void QuoteViewModel::recompute() {
     if (estateValueText_.trimmed().isEmpty()) return finish(std::nullopt, {});
 
     const auto value = parser_.parse(estateValueText_.toStdString());
-    if (!value) return finish(std::nullopt, invalidAmountMessage);
+    if (!value) return finish(std::nullopt, toQString(QuoteTexts::invalidAmount));
 
     const Instant now = clock_();
     const ProgressiveSchedule* professional = nullptr;
@@ -83,7 +84,7 @@ void QuoteViewModel::recompute() {
         professional = &registry_.professional(jurisdiction_, now);
         filing = &registry_.filing(jurisdiction_, now);
     } catch (const FeeScheduleRegistry::LookupError&) {
-        return finish(std::nullopt, feeTablesUnavailableMessage);
+        return finish(std::nullopt, toQString(QuoteTexts::feeTablesUnavailable()));
     }
 
     std::optional<std::string> reference;
@@ -153,6 +154,26 @@ QString QuoteViewModel::filingSourceCitation() const {
 }
 QString QuoteViewModel::filingSourceUrl() const {
     return quote_ ? toQString(quote_->citations.filingSchedule.sourceUrl) : QString();
+}
+
+QString QuoteViewModel::gstLabel() {
+    return toQString(QuoteTexts::gstLabel());
+}
+QString QuoteViewModel::disclaimer() {
+    return toQString(QuoteTexts::disclaimer);
+}
+QString QuoteViewModel::professionalSourceHeadnote() {
+    return toQString(QuoteTexts::professionalScheduleHeadnote);
+}
+QString QuoteViewModel::professionalSourceSummary() const {
+    return quote_ ? toQString(QuoteTexts::professionalScheduleSummary(quote_->citations.professionalSchedule))
+                  : QString();
+}
+QString QuoteViewModel::filingSourceHeadnote() {
+    return toQString(QuoteTexts::filingScheduleHeadnote);
+}
+QString QuoteViewModel::filingSourceSummary() const {
+    return quote_ ? toQString(QuoteTexts::filingScheduleSummary) : QString();
 }
 
 QString QuoteViewModel::formatWithGrouping(const QString& text) {

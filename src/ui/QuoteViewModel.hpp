@@ -54,6 +54,15 @@ class QuoteViewModel : public QObject {
     Q_PROPERTY(QByteArray exportPdf READ exportPdf NOTIFY quoteChanged)
     Q_PROPERTY(bool canExport READ canExport NOTIFY quoteChanged)
 
+    // Texts of the screen that every view of a quote shares.
+    Q_PROPERTY(QString gstLabel READ gstLabel CONSTANT)
+    Q_PROPERTY(QString disclaimer READ disclaimer CONSTANT)
+    // The cards behind the two sources; empty without a quote.
+    Q_PROPERTY(QString professionalSourceHeadnote READ professionalSourceHeadnote CONSTANT)
+    Q_PROPERTY(QString professionalSourceSummary READ professionalSourceSummary NOTIFY quoteChanged)
+    Q_PROPERTY(QString filingSourceHeadnote READ filingSourceHeadnote CONSTANT)
+    Q_PROPERTY(QString filingSourceSummary READ filingSourceSummary NOTIFY quoteChanged)
+
 public:
     using Clock = std::function<Instant()>;
 
@@ -66,10 +75,6 @@ public:
     private:
         Case case_;
     };
-
-    static inline const QString invalidAmountMessage = QStringLiteral("Enter a valid dollar amount (e.g. 1234567.89)");
-    static inline const QString feeTablesUnavailableMessage =
-        QStringLiteral("Fee tables unavailable. Please reinstall the app.");
 
     // Without a registry the shipped schedules are loaded from `bundle` (no bundle: the one that
     // ships with the program); the loader's errors, and BundleNotFound, propagate and no view
@@ -107,6 +112,12 @@ public:
     QString professionalSourceUrl() const;
     QString filingSourceCitation() const;
     QString filingSourceUrl() const;
+    static QString gstLabel();
+    static QString disclaimer();
+    static QString professionalSourceHeadnote();
+    QString professionalSourceSummary() const;
+    static QString filingSourceHeadnote();
+    QString filingSourceSummary() const;
     QByteArray exportPdf() const;
     bool canExport() const { return !exportPdf().isEmpty(); }
 

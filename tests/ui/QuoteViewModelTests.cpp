@@ -120,14 +120,14 @@ private slots:
         QCOMPARE(vm->validationError(), QString());
 
         typeInto(*vm, "67");
-        QCOMPARE(vm->validationError(), QuoteViewModel::invalidAmountMessage);
+        QCOMPARE(vm->validationError(), "Enter a valid dollar amount (e.g. 1234567.89)");
         QVERIFY(!vm->hasQuote());
         vm->setEstateValueText("1,234.56");  // the 7 deleted
         QVERIFY(vm->hasQuote());
         QCOMPARE(vm->validationError(), QString());
 
         vm->setEstateValueText("12a");
-        QCOMPARE(vm->validationError(), QuoteViewModel::invalidAmountMessage);
+        QCOMPARE(vm->validationError(), "Enter a valid dollar amount (e.g. 1234567.89)");
         vm->setEstateValueText("");
         QVERIFY(!vm->hasQuote());
         QCOMPARE(vm->validationError(), QString());
@@ -194,6 +194,28 @@ private slots:
         QCOMPARE(early->validationError(), "Fee tables unavailable. Please reinstall the app.");
         early->setEstateValueText("");
         QCOMPARE(early->validationError(), QString());
+    }
+
+    // The card behind the professional scale names the instrument the schedule in use comes from,
+    // as its title and link do; a schedule from another instrument changes all three together.
+    void sourceCardsAgreeWithTheScheduleInUse() {
+        auto vm = makeViewModel();
+        QCOMPARE(vm->professionalSourceSummary(), QString());  // no quote, no card
+        vm->setEstateValueText("1000000");
+        const QString title = vm->professionalSourceCitation();
+        QVERIFY(title.contains("Regulation 2015 (NSW)"));
+        QVERIFY(vm->professionalSourceUrl().contains("2015"));
+        QVERIFY2(vm->professionalSourceSummary().contains(title), qPrintable(vm->professionalSourceSummary()));
+        QVERIFY(!vm->professionalSourceSummary().contains("2025"));
+
+        FeeScheduleRegistry other = FeeScheduleRegistry::defaultRegistry(BundledScheduleLoader(shippedBundle()));
+        for (auto& s : other.professionalSchedules) {
+            s.sourceCitation = "Legal Profession Uniform Law Application Regulation 2025 (NSW), Sch 3";
+        }
+        auto later = makeViewModel(other);
+        later->setEstateValueText("1000000");
+        QVERIFY(later->professionalSourceSummary().contains("Regulation 2025 (NSW), Sch 3"));
+        QVERIFY(!later->professionalSourceSummary().contains("2015"));
     }
 
     // The shipped filing fee took effect on 1 July 2025; from 1 July 2026 the Court may have

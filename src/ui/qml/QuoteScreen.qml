@@ -156,7 +156,7 @@ Flickable {
             }
             Label {
                 Layout.fillWidth: true
-                text: qsTr("Estimate only. Actual costs may vary based on the complexity of the matter. This estimate does not constitute legal advice.")
+                text: screen.viewModel.disclaimer
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.caption2
                 color: Theme.tertiary

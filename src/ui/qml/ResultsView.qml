@@ -37,7 +37,7 @@ ColumnLayout {
             objectName: "gstRow"
             Layout.fillWidth: true
             visible: results.viewModel.quoteIncludesGST
-            label: qsTr("GST (10%)")
+            label: results.viewModel.gstLabel
             amount: results.viewModel.professionalFeeGST
         }
         ColumnLayout {

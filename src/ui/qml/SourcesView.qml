@@ -25,8 +25,8 @@ ColumnLayout {
         Layout.maximumWidth: implicitWidth
         pixelSize: Theme.caption
         label: sources.viewModel.professionalSourceCitation
-        headnote: qsTr("Probate professional fee scale")
-        summary: qsTr("Schedule 3, Part 1 of the Legal Profession Uniform Law Application Regulation 2025 (NSW) prescribes the maximum costs a solicitor may charge a client for obtaining a grant of probate or letters of administration. The fee is tiered by the gross value of the estate disclosed in the grant.")
+        headnote: sources.viewModel.professionalSourceHeadnote
+        summary: sources.viewModel.professionalSourceSummary
         url: sources.viewModel.professionalSourceUrl
     }
     CitationBadge {
@@ -35,8 +35,8 @@ ColumnLayout {
         Layout.maximumWidth: implicitWidth
         pixelSize: Theme.caption
         label: sources.viewModel.filingSourceCitation
-        headnote: qsTr("Supreme Court of NSW probate filing fees")
-        summary: qsTr("Filing fees for probate and administration applications in the Supreme Court of NSW. The fee scale is tiered by the gross estate value and is reviewed periodically by the Court.")
+        headnote: sources.viewModel.filingSourceHeadnote
+        summary: sources.viewModel.filingSourceSummary
         url: sources.viewModel.filingSourceUrl
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import CorvaneUI
 
 // What the window shows when the fee tables cannot be loaded.
 Item {
@@ -21,14 +22,14 @@ Item {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Fee tables unavailable")
+            text: AppSession.feeTablesUnavailableHeadline
             font.pixelSize: Theme.title2
             font.weight: Font.DemiBold
             color: Theme.primary
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Please reinstall the app.")
+            text: AppSession.feeTablesUnavailableAdvice
             font.pixelSize: Theme.body
             color: Theme.secondary
         }

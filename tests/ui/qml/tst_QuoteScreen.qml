@@ -116,8 +116,10 @@ TestCase {
         verify(!badge.cardOpen)
         mouseClick(badge)
         tryVerify(() => badge.cardOpen)
+        // The card's summary names the instrument its title names (the shipped scale's source).
         const summary = findChild(badge, "citationSummary")
-        verify(summary.text.startsWith("Schedule 3, Part 1"))
+        verify(badge.label.indexOf("Regulation 2015 (NSW)") >= 0, badge.label)
+        verify(summary.text.indexOf(badge.label) >= 0, summary.text)
         mouseClick(badge)
         tryVerify(() => !badge.cardOpen)
     }
