@@ -243,8 +243,8 @@ std::vector<StatuteCitation> buildCatalogue() {
         {"s 302-10", "Death benefit paid via the estate (ITAA 1997)",
          "Where the trustee of a super fund pays a death benefit to the deceased's legal personal representative, the "
          "estate is taxed as if it were the recipient, applying the dependant-vs-non-dependant treatment of the "
-         "ultimate beneficiary of the estate's portion. This route is used when the recipient is not a SIS dependant "
-         "and is out of v1 scope of this calculator.",
+         "ultimate beneficiary of the estate's portion. This route is used when the recipient is not a SIS "
+         "dependant.",
          itaa1997("302.10")},
         {"s 10", "Dependant \u2014 SIS Act definition",
          "Defines who is a \"dependant\" of a member for the purposes of superannuation law (who the trustee is "

@@ -9,6 +9,7 @@
 #include "super/PaymentScope.hpp"
 #include "super/SuperAmountParser.hpp"
 #include "super/SuperBenefitsCalculator.hpp"
+#include "super/SuperTexts.hpp"
 
 namespace corvane::cli {
 
@@ -26,31 +27,34 @@ Enum caseOption(const Arguments& args, std::string_view name, const std::array<E
 }
 
 std::string rateText(const SuperComponentTax& row) {
-    if (row.ratePct.isZero()) return "Tax-free (" + row.sectionCite + ")";
-    return "Tax @ " + row.ratePct.rounded(2, RoundingMode::plain).toString() + "% (" + row.sectionCite + ")";
+    return SuperTexts::rateCaption(row.ratePct) + " (" + row.sectionCite + ")";
+}
+
+std::string text(std::string_view t) {
+    return std::string(t);
 }
 
 void printResult(std::ostream& out, const SuperTaxResult& r) {
-    const bool viaEstate = r.route == PaymentRoute::viaEstate;
-    printLine(out, "Super death benefit tax \u2014 Income Tax Assessment Act 1997 (Cth) Div 302");
-    printLine(out, std::string(viaEstate ? "Ultimate beneficiary: " : "Recipient: ") +
-                       std::string(displayLabel(r.recipient)));
-    printLine(out, "Route: " + std::string(shortLabel(r.route)));
-    if (!viaEstate)
-        printLine(out, std::string("SIS (s 10): ") + (r.isSISDependant ? "Fund may pay" : "Fund may not pay direct"));
-    printLine(out, std::string("Tax (s 302-195): ") + (r.isTaxDependant ? "Tax-free" : "Concessional rates apply"));
+    printLine(out, SuperTexts::title);
+    printLine(out, SuperTexts::subtitle);
+    printLine(out, text(SuperTexts::recipientCaption(r.route)) + ": " + text(displayLabel(r.recipient)));
+    printLine(out, text(SuperTexts::routeTitle) + ": " + text(shortLabel(r.route)));
+    if (SuperTexts::showsSISStatus(r.route)) {
+        printLine(out, text(SuperTexts::sisTitle) + " (s 10): " + text(SuperTexts::sisVerdict(r.isSISDependant)));
+    }
+    printLine(out, text(SuperTexts::taxTitle) + " (s 302-195): " + text(SuperTexts::taxVerdict(r.isTaxDependant)));
     printLine(out, "");
-    printLine(out, "Component breakdown");
+    printLine(out, SuperTexts::componentBreakdownCaption);
     for (const auto& row : r.componentTaxes) {
         printLine(out, lineItem("  " + row.componentLabel, row.gross.formattedAUD()));
         printLine(out, lineItem("    " + rateText(row), row.tax.formattedAUD()));
     }
     printLine(out, "");
-    printLine(out, lineItem("Total benefit", r.totalBenefit.formattedAUD()));
-    printLine(out, lineItem("Total tax", r.totalTax.formattedAUD()));
-    printLine(out, lineItem("Net to beneficiary", r.netToBeneficiary.formattedAUD()));
+    printLine(out, lineItem(SuperTexts::totalBenefitLabel, r.totalBenefit.formattedAUD()));
+    printLine(out, lineItem(SuperTexts::totalTaxLabel, r.totalTax.formattedAUD()));
+    printLine(out, lineItem(SuperTexts::netToBeneficiaryLabel, r.netToBeneficiary.formattedAUD()));
     printLine(out, "");
-    printLine(out, "Explanation");
+    printLine(out, SuperTexts::explanationCaption);
     printLine(out, wrapText(r.explanation));
 }
 

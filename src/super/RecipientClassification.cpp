@@ -57,8 +57,9 @@ std::string_view explanation(RecipientClassification r) {
                    "therefore taxed at the concessional non-dependant rates (s 302-145 / s 302-150).";
         case RecipientClassification::otherNonDependant:
             return "Neither a SIS dependant nor a tax dependant. The trustee usually pays the deceased's legal "
-                   "personal representative; the LPR distributes per the will / intestacy. Tax treatment depends on "
-                   "the ultimate beneficiary's status \u2014 out of v1 scope (s 302-10 pathway).";
+                   "personal representative; the LPR distributes per the will / intestacy. Tax treatment follows "
+                   "the ultimate beneficiary's status (s 302-10 pathway): choose the estate route above to estimate "
+                   "it.";
     }
     return {};
 }

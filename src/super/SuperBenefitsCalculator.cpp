@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "super/SuperTexts.hpp"
+
 namespace corvane {
 
 namespace {
@@ -68,10 +70,11 @@ SuperTaxResult SuperBenefitsCalculator::calculate(const SuperDeathBenefit& benef
     const auto& c = benefit.components;
     std::vector<SuperComponentTax> rows;
     rows.reserve(3);
-    rows.push_back({"Tax-free component", c.taxFreeComponent, Decimal{}, Money::zero, c.taxFreeComponent, "s 307-210"});
-    rows.push_back(elementRow("Taxable component (taxed element)", c.taxedElement, taxedElementMaxPct, "s 302-145",
-                              taxDependant, benefit.route));
-    rows.push_back(elementRow("Taxable component (untaxed element)", c.untaxedElement, untaxedElementMaxPct,
+    rows.push_back({std::string(SuperTexts::taxFreeComponentLabel), c.taxFreeComponent, Decimal{}, Money::zero,
+                    c.taxFreeComponent, "s 307-210"});
+    rows.push_back(elementRow(std::string(SuperTexts::taxedElementLabel), c.taxedElement, taxedElementMaxPct,
+                              "s 302-145", taxDependant, benefit.route));
+    rows.push_back(elementRow(std::string(SuperTexts::untaxedElementLabel), c.untaxedElement, untaxedElementMaxPct,
                               "s 302-150", taxDependant, benefit.route));
     Money totalTax = Money::zero;
     for (const auto& row : rows) totalTax += row.tax;

@@ -2,6 +2,7 @@
 
 #include "domain/Decimal.hpp"
 #include "super/PaymentScope.hpp"
+#include "super/SuperTexts.hpp"
 #include "ui/QuoteViewModel.hpp"
 
 namespace corvane::ui {
@@ -12,15 +13,9 @@ QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString recipientCaptionFor(PaymentRoute route) {
-    return route == PaymentRoute::viaEstate ? QStringLiteral("ULTIMATE BENEFICIARY") : QStringLiteral("RECIPIENT");
-}
-
-// "Tax-free" for a row taxed at 0%, otherwise "Tax @ " and the rate: whole rates without
-// decimals (17), others with up to two (12.5).
-QString rateCaption(const Decimal& ratePct) {
-    if (ratePct.isZero()) return QStringLiteral("Tax-free");
-    return QStringLiteral("Tax @ ") + q(ratePct.rounded(2, RoundingMode::plain).toString()) + QStringLiteral("%");
+// Captions are shown in capitals.
+QString caption(std::string_view text) {
+    return q(text).toUpper();
 }
 
 // The same figures and texts, whenever they were worked out.
@@ -130,22 +125,31 @@ QVariantList SuperBenefitsViewModel::recipientChoices() {
 }
 
 QString SuperBenefitsViewModel::routeDescription() const {
-    switch (route_) {
-        case PaymentRoute::directToBeneficiary:
-            return QStringLiteral(
-                "The trustee pays the beneficiary directly. The recipient must be a SIS dependant under SIS Act s 10 / "
-                "s 10A.");
-        case PaymentRoute::viaEstate:
-            return QStringLiteral(
-                "The trustee pays the deceased's legal personal representative (LPR). The LPR distributes per the will "
-                "/ "
-                "intestacy. Tax follows the ultimate beneficiary's dependant status under ITAA 1997 s 302-10.");
-    }
-    return {};
+    return q(SuperTexts::routeDescription(route_));
 }
 
 QString SuperBenefitsViewModel::recipientCaption() const {
-    return recipientCaptionFor(route_);
+    return caption(SuperTexts::recipientCaption(route_));
+}
+
+QString SuperBenefitsViewModel::title() {
+    return q(SuperTexts::title);
+}
+
+QStringList SuperBenefitsViewModel::componentLabels() {
+    return {q(SuperTexts::taxFreeComponentLabel), q(SuperTexts::taxedElementLabel), q(SuperTexts::untaxedElementLabel)};
+}
+
+QString SuperBenefitsViewModel::subtitle() {
+    return q(SuperTexts::subtitle);
+}
+
+QString SuperBenefitsViewModel::refusalHeadline() {
+    return q(SuperTexts::refusalHeadline);
+}
+
+QString SuperBenefitsViewModel::scopeNote() {
+    return q(SuperTexts::scopeNote);
 }
 
 QString SuperBenefitsViewModel::recipientExplanation() const {
@@ -225,30 +229,35 @@ QVariantMap SuperBenefitsViewModel::present(const SuperTaxResult& result) {
         components.append(QVariantMap{
             {QStringLiteral("componentLabel"), q(row.componentLabel)},
             {QStringLiteral("gross"), q(row.gross.formattedAUD())},
-            {QStringLiteral("rateCaption"), rateCaption(row.ratePct)},
+            {QStringLiteral("rateCaption"), q(SuperTexts::rateCaption(row.ratePct))},
             {QStringLiteral("sectionCite"), q(row.sectionCite)},
             {QStringLiteral("tax"), q(row.tax.formattedAUD())},
             {QStringLiteral("isTaxed"), row.tax.amount.signum() > 0},
         });
     }
     return QVariantMap{
-        {QStringLiteral("recipientCaption"), recipientCaptionFor(result.route)},
+        {QStringLiteral("recipientCaption"), caption(SuperTexts::recipientCaption(result.route))},
         {QStringLiteral("recipientLabel"), q(displayLabel(result.recipient))},
         {QStringLiteral("viaEstate"), viaEstate},
+        {QStringLiteral("routeTitle"), q(SuperTexts::routeTitle)},
         {QStringLiteral("routeShortLabel"), q(shortLabel(result.route))},
-        // The fund's permission matters only when it pays the person directly.
-        {QStringLiteral("showsSISStatus"), !viaEstate},
+        {QStringLiteral("showsSISStatus"), SuperTexts::showsSISStatus(result.route)},
+        {QStringLiteral("sisTitle"), q(SuperTexts::sisTitle)},
         {QStringLiteral("isSISDependant"), result.isSISDependant},
-        {QStringLiteral("sisVerdict"),
-         result.isSISDependant ? QStringLiteral("Fund may pay") : QStringLiteral("Fund may not pay direct")},
+        {QStringLiteral("sisVerdict"), q(SuperTexts::sisVerdict(result.isSISDependant))},
+        {QStringLiteral("taxTitle"), q(SuperTexts::taxTitle)},
         {QStringLiteral("isTaxDependant"), result.isTaxDependant},
-        {QStringLiteral("taxVerdict"),
-         result.isTaxDependant ? QStringLiteral("Tax-free") : QStringLiteral("Concessional rates apply")},
+        {QStringLiteral("taxVerdict"), q(SuperTexts::taxVerdict(result.isTaxDependant))},
+        {QStringLiteral("breakdownCaption"), caption(SuperTexts::componentBreakdownCaption)},
         {QStringLiteral("components"), components},
+        {QStringLiteral("totalBenefitLabel"), q(SuperTexts::totalBenefitLabel)},
         {QStringLiteral("totalBenefit"), q(result.totalBenefit.formattedAUD())},
+        {QStringLiteral("totalTaxLabel"), q(SuperTexts::totalTaxLabel)},
         {QStringLiteral("totalTax"), q(result.totalTax.formattedAUD())},
         {QStringLiteral("isTaxed"), result.totalTax.amount.signum() > 0},
+        {QStringLiteral("netToBeneficiaryLabel"), q(SuperTexts::netToBeneficiaryLabel)},
         {QStringLiteral("netToBeneficiary"), q(result.netToBeneficiary.formattedAUD())},
+        {QStringLiteral("explanationCaption"), caption(SuperTexts::explanationCaption)},
         {QStringLiteral("explanation"), q(result.explanation)},
     };
 }

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -53,6 +54,13 @@ class SuperBenefitsViewModel : public QObject {
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
     Q_PROPERTY(QVariantMap result READ resultPresentation NOTIFY resultChanged)
     Q_PROPERTY(QString outOfScopeMessage READ outOfScopeMessage NOTIFY outOfScopeMessageChanged)
+    // The screen's own texts.
+    Q_PROPERTY(QString title READ title CONSTANT)
+    // The amount fields' captions, in the order of Field.
+    Q_PROPERTY(QStringList componentLabels READ componentLabels CONSTANT)
+    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
+    Q_PROPERTY(QString refusalHeadline READ refusalHeadline CONSTANT)
+    Q_PROPERTY(QString scopeNote READ scopeNote CONSTANT)
 
 public:
     using Clock = std::function<Instant()>;
@@ -99,6 +107,12 @@ public:
     QString outOfScopeMessage() const { return outOfScopeMessage_.value_or(QString()); }
     bool isOutOfScope() const { return outOfScopeMessage_.has_value(); }
 
+    static QString title();
+    static QStringList componentLabels();
+    static QString subtitle();
+    static QString refusalHeadline();
+    static QString scopeNote();
+
     // Brings the result and the out-of-scope message in line with the form.
     Q_INVOKABLE void recompute();
 
@@ -111,12 +125,13 @@ public:
     Q_INVOKABLE void selectRecipient(const QString& name);
 
     // A result as the results view reads it:
-    //   recipientCaption, recipientLabel, viaEstate, routeShortLabel,
-    //   showsSISStatus, isSISDependant, sisVerdict, isTaxDependant, taxVerdict,
-    //   components: [{componentLabel, gross, rateCaption ("Tax-free" or "Tax @ 17%"),
-    //                 sectionCite, tax, isTaxed}],
-    //   totalBenefit, totalTax, isTaxed, netToBeneficiary, explanation.
-    // Amounts are formatted as dollars and cents.
+    //   recipientCaption, recipientLabel, viaEstate, routeTitle, routeShortLabel,
+    //   showsSISStatus, sisTitle, isSISDependant, sisVerdict, taxTitle, isTaxDependant, taxVerdict,
+    //   breakdownCaption, components: [{componentLabel, gross, rateCaption ("Tax-free" or
+    //                 "Tax @ 17%"), sectionCite, tax, isTaxed}],
+    //   totalBenefitLabel, totalBenefit, totalTaxLabel, totalTax, isTaxed,
+    //   netToBeneficiaryLabel, netToBeneficiary, explanationCaption, explanation.
+    // Amounts are formatted as dollars and cents; captions are in capitals.
     static QVariantMap present(const SuperTaxResult& result);
 
 signals:

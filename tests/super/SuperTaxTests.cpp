@@ -144,8 +144,8 @@ TEST(PaymentScope, OnlyADirectPaymentToANonSISDependantIsOutOfScope) {
     EXPECT_EQ(
         outOfScopeMessage(RecipientClassification::otherNonDependant, PaymentRoute::directToBeneficiary),
         "Other non-dependant is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay this person "
-        "directly \u2014 switch the route to \"Via estate (s 302-10)\" above and pick this person as the ultimate "
-        "beneficiary instead.");
+        "directly \u2014 switch the route to \"Fund pays the estate (LPR)\" above and pick this person as the "
+        "ultimate beneficiary instead.");
 }
 
 TEST(SuperAmountParser, ReadsTypedComponentAmounts) {

@@ -18,7 +18,7 @@ namespace {
 
 const QString otherNonDependantRefusal = QString::fromUtf8(
     "Other non-dependant is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay this person directly "
-    "\u2014 switch the route to \"Via estate (s 302-10)\" above and pick this person as the ultimate beneficiary "
+    "\u2014 switch the route to \"Fund pays the estate (LPR)\" above and pick this person as the ultimate beneficiary "
     "instead.");
 
 // A clock that moves on by a second at every reading, so that two results worked out from the

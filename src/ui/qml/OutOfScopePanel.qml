@@ -8,6 +8,7 @@ import CorvaneUI
 Rectangle {
     id: panel
 
+    required property string headline
     required property string message
 
     implicitHeight: column.implicitHeight + 28
@@ -29,7 +30,8 @@ Rectangle {
                 sourceSize.height: Theme.body + 3
             }
             Label {
-                text: qsTr("Out of v1 scope")
+                objectName: "refusalHeadline"
+                text: panel.headline
                 font.pixelSize: Theme.body
                 font.weight: Font.DemiBold
                 color: Theme.caution

@@ -52,7 +52,7 @@ ColumnLayout {
                 objectName: "routePill"
                 tint: view.result.viaEstate ? Theme.estate : Theme.neutral
                 iconSource: view.result.viaEstate ? "icons/building-columns.svg" : "icons/arrow-right-circle-fill.svg"
-                title: qsTr("Route")
+                title: view.result.routeTitle
                 citation: "s 302-10"
                 detail: view.result.routeShortLabel
                 detailColor: Theme.secondary
@@ -68,7 +68,7 @@ ColumnLayout {
                 tint: view.result.isSISDependant ? Theme.positive : Theme.caution
                 iconSource: view.result.isSISDependant ? "icons/check-circle-fill.svg"
                                                        : "icons/exclamation-circle-fill.svg"
-                title: qsTr("SIS")
+                title: view.result.sisTitle
                 citation: "s 10"
                 detail: view.result.sisVerdict
             }
@@ -77,7 +77,7 @@ ColumnLayout {
                 tint: view.result.isTaxDependant ? Theme.positive : Theme.caution
                 iconSource: view.result.isTaxDependant ? "icons/check-circle-fill.svg"
                                                        : "icons/exclamation-circle-fill.svg"
-                title: qsTr("Tax")
+                title: view.result.taxTitle
                 citation: "s 302-195"
                 detail: view.result.taxVerdict
             }
@@ -90,7 +90,7 @@ ColumnLayout {
         spacing: 10
 
         Caption {
-            text: qsTr("COMPONENT BREAKDOWN")
+            text: view.result.breakdownCaption
         }
         Repeater {
             model: view.result.components
@@ -165,11 +165,11 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Total benefit") + ": " + view.result.totalBenefit
+            Accessible.name: view.result.totalBenefitLabel + ": " + view.result.totalBenefit
             Label {
                 Accessible.ignored: true
                 Layout.fillWidth: true
-                text: qsTr("Total benefit")
+                text: view.result.totalBenefitLabel
                 font.pixelSize: Theme.body
                 color: Theme.primary
             }
@@ -184,11 +184,11 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Total tax") + ": " + view.result.totalTax
+            Accessible.name: view.result.totalTaxLabel + ": " + view.result.totalTax
             Label {
                 Accessible.ignored: true
                 Layout.fillWidth: true
-                text: qsTr("Total tax")
+                text: view.result.totalTaxLabel
                 font.pixelSize: Theme.body
                 color: Theme.primary
             }
@@ -208,12 +208,12 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Net to beneficiary") + ": " + view.result.netToBeneficiary
+            Accessible.name: view.result.netToBeneficiaryLabel + ": " + view.result.netToBeneficiary
             Label {
                 Accessible.ignored: true
                 Layout.alignment: Qt.AlignBaseline
                 Layout.fillWidth: true
-                text: qsTr("Net to beneficiary")
+                text: view.result.netToBeneficiaryLabel
                 font.pixelSize: Theme.componentField
                 font.weight: Font.DemiBold
                 color: Theme.primary
@@ -236,7 +236,7 @@ ColumnLayout {
         spacing: 6
 
         Caption {
-            text: qsTr("EXPLANATION")
+            text: view.result.explanationCaption
         }
         RichCitationText {
             objectName: "explanation"

@@ -51,14 +51,14 @@ Flickable {
         ColumnLayout {
             spacing: 2
             Label {
-                text: qsTr("Super Death Benefit Tax")
+                text: screen.viewModel.title
                 font.pixelSize: Theme.largeTitle
                 font.weight: Font.DemiBold
                 color: Theme.primary
             }
             Label {
                 Layout.fillWidth: true
-                text: qsTr("Lump-sum death benefit tax — Income Tax Assessment Act 1997 (Cth) Div 302")
+                text: screen.viewModel.subtitle
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.callout
                 color: Theme.secondary
@@ -145,7 +145,7 @@ Flickable {
                 id: taxFree
                 Layout.fillWidth: true
                 field.objectName: "taxFreeField"
-                caption: qsTr("Tax-free component")
+                caption: screen.viewModel.componentLabels[SuperBenefitsViewModel.TaxFree]
                 text: screen.viewModel.taxFreeText
                 field.KeyNavigation.tab: taxed.field
                 onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.TaxFree, text)
@@ -154,7 +154,7 @@ Flickable {
                 id: taxed
                 Layout.fillWidth: true
                 field.objectName: "taxedField"
-                caption: qsTr("Taxable component (taxed element)")
+                caption: screen.viewModel.componentLabels[SuperBenefitsViewModel.Taxed]
                 text: screen.viewModel.taxedElementText
                 field.KeyNavigation.tab: untaxed.field
                 field.KeyNavigation.backtab: taxFree.field
@@ -164,7 +164,7 @@ Flickable {
                 id: untaxed
                 Layout.fillWidth: true
                 field.objectName: "untaxedField"
-                caption: qsTr("Taxable component (untaxed element)")
+                caption: screen.viewModel.componentLabels[SuperBenefitsViewModel.Untaxed]
                 text: screen.viewModel.untaxedElementText
                 field.KeyNavigation.backtab: taxed.field
                 onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.Untaxed, text)
@@ -220,6 +220,7 @@ Flickable {
                 objectName: "outOfScopePanel"
                 width: parent.width
                 readonly property bool shown: !screen.viewModel.hasResult && screen.viewModel.outOfScopeMessage.length > 0
+                headline: screen.viewModel.refusalHeadline
                 message: screen.viewModel.outOfScopeMessage.length > 0 ? screen.viewModel.outOfScopeMessage : message
                 opacity: shown ? 1 : 0
                 visible: opacity > 0
@@ -267,7 +268,8 @@ Flickable {
 
         Label {
             Layout.fillWidth: true
-            text: qsTr("v2 scope: lump-sum payments only (direct and via-estate routes). Income streams (account-based pensions, the under-60 pension matrix), Medicare levy surcharge, and tax offset interactions are not modelled. Verify against ITAA 1997 Subdivision 302-B before relying on the result.")
+            objectName: "scopeNote"
+            text: screen.viewModel.scopeNote
             wrapMode: Text.Wrap
             font.pixelSize: Theme.caption2
             color: Theme.tertiary

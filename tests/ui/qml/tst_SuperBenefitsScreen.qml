@@ -154,6 +154,9 @@ TestCase {
         compare(panel.color, Qt.rgba(Theme.caution.r, Theme.caution.g, Theme.caution.b, 0.08))
         compare(badgeLabels(findChild(panel, "estateRouteLink")), ["s 302-10"])
         compare(badgeLabels(findChild(panel, "dependantLink")), ["s 10"])
+        compare(findChild(panel, "refusalHeadline").text, "Direct payment not permitted")
+        // The advice names the estate route as its picker shows it.
+        verify(screen.viewModel.outOfScopeMessage.includes("switch the route to \"" + screen.routePicker.textAt(1) + "\""))
 
         // The panel's link opens its card.
         const link = badges(findChild(panel, "dependantLink"))[0]
