@@ -2,6 +2,7 @@
 set(CORVANE_INTESTACY_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DistributionResult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DistributionTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetEstateParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SurvivorshipSweep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StirpesAllocator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BranchEvaluators.cpp

@@ -7,8 +7,8 @@
 
 namespace corvane {
 
-// Reads one benefit component as typed: commas removed, ends trimmed, empty is 0, and then only
-// digits with an optional point and fraction (no sign, no currency symbol). No value otherwise.
+// Reads one benefit component as typed, by the rule of every amount field (AmountText.hpp): an
+// empty field is 0; a component may carry any number of decimals. No value otherwise.
 struct SuperAmountParser {
     std::optional<Money> parse(std::string_view text) const;
 };

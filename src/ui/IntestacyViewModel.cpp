@@ -8,6 +8,7 @@
 
 #include "data/DataCachePaths.hpp"
 #include "data/refresh/DataRefreshService.hpp"
+#include "domain/AmountText.hpp"
 #include "domain/Calendar.hpp"
 #include "domain/Decimal.hpp"
 #include "domain/PersonNames.hpp"
@@ -24,6 +25,10 @@ namespace corvane::ui {
 namespace {
 
 Q_LOGGING_CATEGORY(lcIntestacy, "corvane.intestacy")
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -184,14 +189,15 @@ void IntestacyViewModel::recompute() {
         emit recomputed();
     };
 
-    QString plain = estateText_;
-    plain.remove(u',');
-    const auto amount = Decimal::parse(plain.toStdString());
-    if (!amount || amount->signum() <= 0) return finish({});
+    // An empty field is no typo; text that is not an amount is, and says so under the field.
+    const std::string estate = estateText_.toStdString();
+    const auto amount = NetEstateParser{}.parse(estate);
+    setEstateError(amount || isBlankAmountText(estate) ? QString() : toQString(invalidAmountMessage));
+    if (!amount || amount->amount.signum() <= 0) return finish({});
     if (!dataPack_) return finish({});
 
     Survivors survivors = survivors_;
-    survivors.netIntestateEstate = Money{*amount};
+    survivors.netIntestateEstate = *amount;
 
     const Instant now = options_.clock();
     auto errors = validator_.validate(survivors, now);
@@ -201,6 +207,12 @@ void IntestacyViewModel::recompute() {
     outcome.spouseShare = explainSpouseShare(survivors, *dataPack_, now, TimeZone::sydney());
     outcome.warnings = distributionWarnings(survivors, *outcome.result, dataPack_->cpiStore, now);
     finish(std::move(outcome));
+}
+
+void IntestacyViewModel::setEstateError(const QString& message) {
+    if (message == estateError_) return;
+    estateError_ = message;
+    emit estateErrorChanged();
 }
 
 void IntestacyViewModel::setOutcome(Outcome outcome) {

@@ -20,6 +20,7 @@
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
 #include "intestacy/IntestacyEngine.hpp"
+#include "intestacy/NetEstateParser.hpp"
 #include "intestacy/SpouseShareBreakdown.hpp"
 #include "intestacy/SurvivorsValidator.hpp"
 #include "intestacy/ValidationError.hpp"
@@ -42,6 +43,9 @@ class IntestacyViewModel : public QObject {
     QML_UNCREATABLE("The intestacy view model is made by AppSession.createIntestacyViewModel()")
 
     Q_PROPERTY(QString estateText READ estateText WRITE setEstateText NOTIFY estateTextChanged)
+    // The message under the estate field: set when the text is not a dollar amount, empty when
+    // it is one or the field is empty.
+    Q_PROPERTY(QString estateError READ estateError NOTIFY estateErrorChanged)
     Q_PROPERTY(QString matterReference READ matterReference WRITE setMatterReference NOTIFY matterReferenceChanged)
     // The day of death on the user's calendar; setting a day keeps the time of day.
     Q_PROPERTY(QDate deathDay READ deathDay WRITE setDeathDay NOTIFY deathDateChanged)
@@ -90,6 +94,7 @@ public:
     // Stores the text; text that groups differently is written back grouped, and only text that
     // is already grouped is recomputed (one recompute per typed character).
     void setEstateText(const QString& text);
+    QString estateError() const { return estateError_; }
     QString matterReference() const { return matterReference_; }
     void setMatterReference(const QString& reference);
     Instant deathDate() const { return survivors_.deathDate; }
@@ -153,6 +158,7 @@ public:
 
 signals:
     void estateTextChanged();
+    void estateErrorChanged();
     void matterReferenceChanged();
     void deathDateChanged();
     void indigenousDistributionChanged();
@@ -181,8 +187,10 @@ private:
         std::vector<std::string> warnings;
     };
     void setOutcome(Outcome outcome);
+    void setEstateError(const QString& message);
 
     QString estateText_;
+    QString estateError_;
     QString matterReference_;
     // The family and the death as the form holds them; the net estate is read from the text when
     // computing.

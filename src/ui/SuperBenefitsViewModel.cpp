@@ -1,6 +1,7 @@
 #include "ui/SuperBenefitsViewModel.hpp"
 
 #include "domain/Decimal.hpp"
+#include "domain/Money.hpp"
 #include "super/PaymentScope.hpp"
 #include "super/SuperTexts.hpp"
 #include "ui/QuoteViewModel.hpp"
@@ -165,16 +166,25 @@ void SuperBenefitsViewModel::recompute() {
         emit recomputed();
     };
 
+    // Each field says whether its text is an amount, whatever the outcome.
+    std::optional<Money> amounts[3];
+    const Field fields[3] = {TaxFree, Taxed, Untaxed};
+    bool amountsChanged = false;
+    for (int i = 0; i < 3; ++i) {
+        amounts[i] = parser_.parse(text(fields[i]).toStdString());
+        const QString error = amounts[i] ? QString() : q(invalidAmountMessage);
+        if (error != amountErrors_[i]) {
+            amountErrors_[i] = error;
+            amountsChanged = true;
+        }
+    }
+    if (amountsChanged) emit amountErrorsChanged();
+
     if (const auto refusal = corvane::outOfScopeMessage(recipient_, route_)) {
         return finish(std::nullopt, q(*refusal));
     }
-
-    // A malformed amount shows no message: the result just goes.
-    std::optional<Money> amounts[3];
-    const Field fields[3] = {TaxFree, Taxed, Untaxed};
-    for (int i = 0; i < 3; ++i) {
-        amounts[i] = parser_.parse(text(fields[i]).toStdString());
-        if (!amounts[i]) return finish(std::nullopt, std::nullopt);
+    for (const auto& amount : amounts) {
+        if (!amount) return finish(std::nullopt, std::nullopt);
     }
     if (amounts[0]->amount.isZero() && amounts[1]->amount.isZero() && amounts[2]->amount.isZero()) {
         return finish(std::nullopt, std::nullopt);

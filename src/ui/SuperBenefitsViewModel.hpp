@@ -54,6 +54,12 @@ class SuperBenefitsViewModel : public QObject {
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
     Q_PROPERTY(QVariantMap result READ resultPresentation NOTIFY resultChanged)
     Q_PROPERTY(QString outOfScopeMessage READ outOfScopeMessage NOTIFY outOfScopeMessageChanged)
+    // The message under each amount field: set when its text is not a dollar amount, empty when
+    // it is one or the field is empty.
+    Q_PROPERTY(QString taxFreeError READ taxFreeError NOTIFY amountErrorsChanged)
+    Q_PROPERTY(QString taxedElementError READ taxedElementError NOTIFY amountErrorsChanged)
+    Q_PROPERTY(QString untaxedElementError READ untaxedElementError NOTIFY amountErrorsChanged)
+
     // The screen's own texts.
     Q_PROPERTY(QString title READ title CONSTANT)
     // The amount fields' captions, in the order of Field.
@@ -106,6 +112,10 @@ public:
     QVariantMap resultPresentation() const;
     QString outOfScopeMessage() const { return outOfScopeMessage_.value_or(QString()); }
     bool isOutOfScope() const { return outOfScopeMessage_.has_value(); }
+    QString amountError(Field field) const { return amountErrors_[field]; }
+    QString taxFreeError() const { return amountErrors_[TaxFree]; }
+    QString taxedElementError() const { return amountErrors_[Taxed]; }
+    QString untaxedElementError() const { return amountErrors_[Untaxed]; }
 
     static QString title();
     static QStringList componentLabels();
@@ -143,6 +153,7 @@ signals:
     void matterReferenceChanged();
     void resultChanged();
     void outOfScopeMessageChanged();
+    void amountErrorsChanged();
     // After every recompute, whether or not anything changed.
     void recomputed();
 
@@ -159,6 +170,7 @@ private:
     QString matterReference_;
     std::optional<SuperTaxResult> result_;
     std::optional<QString> outOfScopeMessage_;
+    QString amountErrors_[3];
 
     SuperBenefitsCalculator calculator_;
     SuperAmountParser parser_;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "domain/json/Json.hpp"
 #include "super/PaymentScope.hpp"
 #include "super/SuperAmountParser.hpp"
 #include "super/SuperBenefitsCalculator.hpp"
+#include "support/AmountCases.hpp"
 
 namespace corvane {
 namespace {
@@ -141,24 +146,38 @@ TEST(PaymentScope, OnlyADirectPaymentToANonSISDependantIsOutOfScope) {
             EXPECT_EQ(message.has_value(), refused) << rawValue(recipient) << " " << rawValue(route);
         }
     }
-    EXPECT_EQ(
-        outOfScopeMessage(RecipientClassification::otherNonDependant, PaymentRoute::directToBeneficiary),
-        "Other non-dependant is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay this person "
-        "directly \u2014 switch the route to \"Fund pays the estate (LPR)\" above and pick this person as the "
-        "ultimate beneficiary instead.");
+    EXPECT_EQ(outOfScopeMessage(RecipientClassification::otherNonDependant, PaymentRoute::directToBeneficiary),
+              "Other non-dependant is not a SIS dependant under SIS Act 1993 s 10. The fund cannot pay this person "
+              "directly \u2014 switch the route to \"Fund pays the estate (LPR)\" above and pick this person as the "
+              "ultimate beneficiary instead.");
 }
 
 TEST(SuperAmountParser, ReadsTypedComponentAmounts) {
-    const SuperAmountParser parser;
-    EXPECT_EQ(parser.parse(""), Money::zero);
-    EXPECT_EQ(parser.parse("  "), Money::zero);
-    EXPECT_EQ(parser.parse("1,234,567.5"), money("1234567.5"));
-    EXPECT_EQ(parser.parse(" 12.345 "), money("12.345"));
-    EXPECT_EQ(parser.parse(std::string(38, '9')), money(std::string(38, '9')));
-    for (const char* bad :
-         {"-5", "$5", "1 000", "1.", ".5", "1e3", "abc", "1.2.3", "99999999999999999999999999999999999999.5"}) {
-        EXPECT_FALSE(parser.parse(bad).has_value()) << bad;
-    }
+    const testing::AmountCase cases[] = {
+        {"", "0"},
+        {"  ", "0"},
+        {",", "0"},
+        {"1,234,567.5", "1234567.5"},
+        {" 12.345 ", "12.345"},  // a component keeps every decimal typed
+        {"$500", "500"},
+        {" $ 1,000 ", "1000"},
+        {std::string(38, '9'), std::string(38, '9')},
+        {"-5", std::nullopt},
+        {"$-5", std::nullopt},
+        {"5$", std::nullopt},
+        {"$$5", std::nullopt},
+        {"$", std::nullopt},
+        {"1 000", std::nullopt},
+        {"1.", std::nullopt},
+        {".5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12a", std::nullopt},
+        {"1,234.5.6", std::nullopt},
+        // More significant digits than an amount holds: refused, never rounded.
+        {std::string(38, '9') + ".5", std::nullopt},
+        {"1000." + std::string(36, '0') + "1", std::nullopt},
+    };
+    testing::expectAmounts([](std::string_view text) { return SuperAmountParser{}.parse(text); }, cases);
 }
 
 }  // namespace

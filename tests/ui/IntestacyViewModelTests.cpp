@@ -169,28 +169,44 @@ private slots:
     void estateTexts_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("netEstate");  // empty: no result
+        QTest::addColumn<bool>("typo");          // the message under the field
         QTest::newRow("zero") << "0"
-                              << "";
-        QTest::newRow("negative") << "-5"
-                                  << "";
-        QTest::newRow("letters") << "abc"
-                                 << "";
+                              << "" << false;
         QTest::newRow("empty") << ""
-                               << "";
+                               << "" << false;
+        QTest::newRow("blank") << " ,"
+                               << "" << false;
         QTest::newRow("grouped") << "1,250,000"
-                                 << "1250000";
+                                 << "1250000" << false;
         QTest::newRow("cents") << "1250000.50"
-                               << "1250000.5";
+                               << "1250000.5" << false;
+        QTest::newRow("read exactly") << "1250000.125"
+                                      << "1250000.125" << false;
+        QTest::newRow("dollar sign and spaces") << " $500 "
+                                                << "500" << false;
+        QTest::newRow("negative") << "-5"
+                                  << "" << true;
+        QTest::newRow("letters") << "abc"
+                                 << "" << true;
+        QTest::newRow("letter after digits") << "12a"
+                                             << "" << true;
+        QTest::newRow("two points among groups") << "1,234.5.6"
+                                                 << "" << true;
+        // 41 significant digits: rounded to what an amount holds, this was priced as $1,000.
+        QTest::newRow("more digits than an amount holds") << "1000." + QString(36, u'0') + "1"
+                                                          << "" << true;
     }
     void estateTexts() {
         QFETCH(QString, typed);
         QFETCH(QString, netEstate);
+        QFETCH(bool, typo);
         IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
         vm.setParents({corvane::ParentSurvival{{PersonID::generate(), "Mother", std::nullopt}, TakerStatus::qualifying},
                        std::nullopt});
         vm.setDeathDate(instantFromUTCDate(2025, 1, 10));
         vm.setEstateText("1");  // a result to clear
         QVERIFY(vm.hasResult());
+        QSignalSpy errorChanges(&vm, &IntestacyViewModel::estateErrorChanged);
         vm.setEstateText(typed);
         vm.recompute();
         QVERIFY(vm.validationErrors().empty());
@@ -199,6 +215,11 @@ private slots:
         } else {
             QCOMPARE(QString::fromStdString(computed(vm).netIntestateEstate.amount.toString()), netEstate);
         }
+        QCOMPARE(vm.estateError(), typo ? QString("Enter a valid dollar amount (e.g. 1234567.89)") : QString());
+        QCOMPARE(errorChanges.count(), typo ? 1 : 0);
+
+        vm.setEstateText("");  // clearing the field clears the message
+        QCOMPARE(vm.estateError(), QString());
     }
 
     void aFutureDeathDateGivesTheValidatorsErrorAndNoResult() {

@@ -186,8 +186,17 @@ private slots:
                                                 << "$1.13";
         QTest::newRow("minus sign") << "-5"
                                     << "";
-        QTest::newRow("dollar sign") << "$5"
-                                     << "";
+        QTest::newRow("leading dollar sign") << " $ 5"
+                                             << "$6.00";
+        QTest::newRow("dollar sign after") << "5$"
+                                           << "";
+        QTest::newRow("letters") << "12a"
+                                 << "";
+        QTest::newRow("two points among groups") << "1,234.5.6"
+                                                 << "";
+        // 41 significant digits: rounded to what an amount holds, this would be 1,000.
+        QTest::newRow("more digits than an amount holds") << "1000." + QString(36, u'0') + "1"
+                                                          << "";
         QTest::newRow("plus sign") << "+5"
                                    << "";
         QTest::newRow("trailing point") << "5."
@@ -210,6 +219,33 @@ private slots:
         QCOMPARE(vm->hasResult(), !benefit.isEmpty());
         QCOMPARE(vm->resultPresentation().value("totalBenefit").toString(), benefit);
         QVERIFY(!vm->isOutOfScope());
+        // Text that is not an amount says so under its own field, and only there.
+        QCOMPARE(vm->untaxedElementError(),
+                 benefit.isEmpty() ? QString("Enter a valid dollar amount (e.g. 1234567.89)") : QString());
+        QCOMPARE(vm->taxFreeError(), QString());
+        QCOMPARE(vm->taxedElementError(), QString());
+    }
+
+    void aTypoIsShownUnderItsFieldUntilItIsMended() {
+        auto vm = makeViewModel();
+        QSignalSpy errors(vm.get(), &SuperBenefitsViewModel::amountErrorsChanged);
+        typeInto(*vm, SuperBenefitsViewModel::Taxed, "12a");
+        QCOMPARE(vm->taxedElementError(), "Enter a valid dollar amount (e.g. 1234567.89)");
+        QCOMPARE(errors.count(), 1);  // from "12a" on; "1" and "12" were amounts
+        vm->editAmount(SuperBenefitsViewModel::TaxFree, "5");
+        QCOMPARE(errors.count(), 1);  // another field's edit leaves the message as it is
+        // The refusal does not hide the typo, nor the typo the refusal.
+        vm->selectRecipient("otherNonDependant");
+        QVERIFY(vm->isOutOfScope());
+        QCOMPARE(vm->taxedElementError(), "Enter a valid dollar amount (e.g. 1234567.89)");
+        vm->selectRoute("viaEstate");
+        QVERIFY(!vm->hasResult());
+        vm->editAmount(SuperBenefitsViewModel::Taxed, "12");
+        QCOMPARE(vm->taxedElementError(), QString());
+        QVERIFY(vm->hasResult());
+        vm->editAmount(SuperBenefitsViewModel::Taxed, "");  // an emptied field is no typo
+        QCOMPARE(vm->taxedElementError(), QString());
+        QCOMPARE(errors.count(), 2);
     }
 
     void taxedElementToAnAdultIndependentChildIsTaxedAtSeventeenPerCent() {

@@ -3,12 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import CorvaneUI
 
-// One benefit component: its caption over a "$" and a borderless amount field on a hairline.
+// One benefit component: its caption over a "$" and a borderless amount field on a hairline, and
+// under it the message for text that is not an amount.
 ColumnLayout {
     id: component
 
     required property string caption
     property alias text: field.text
+    // The message under the field; empty when there is none.
+    property string error
     readonly property alias field: field
 
     // Every edit the user makes, with the field's new text.
@@ -68,5 +71,15 @@ ColumnLayout {
             color: Theme.accent
             visible: field.activeFocus
         }
+    }
+    Label {
+        objectName: "amountError"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        visible: component.error.length > 0
+        text: component.error
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.footnote
+        color: Theme.error
     }
 }

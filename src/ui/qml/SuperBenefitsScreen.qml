@@ -147,6 +147,7 @@ Flickable {
                 field.objectName: "taxFreeField"
                 caption: screen.viewModel.componentLabels[SuperBenefitsViewModel.TaxFree]
                 text: screen.viewModel.taxFreeText
+                error: screen.viewModel.taxFreeError
                 field.KeyNavigation.tab: taxed.field
                 onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.TaxFree, text)
             }
@@ -156,6 +157,7 @@ Flickable {
                 field.objectName: "taxedField"
                 caption: screen.viewModel.componentLabels[SuperBenefitsViewModel.Taxed]
                 text: screen.viewModel.taxedElementText
+                error: screen.viewModel.taxedElementError
                 field.KeyNavigation.tab: untaxed.field
                 field.KeyNavigation.backtab: taxFree.field
                 onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.Taxed, text)
@@ -166,6 +168,7 @@ Flickable {
                 field.objectName: "untaxedField"
                 caption: screen.viewModel.componentLabels[SuperBenefitsViewModel.Untaxed]
                 text: screen.viewModel.untaxedElementText
+                error: screen.viewModel.untaxedElementError
                 field.KeyNavigation.backtab: taxed.field
                 onEdited: text => screen.viewModel.editAmount(SuperBenefitsViewModel.Untaxed, text)
             }

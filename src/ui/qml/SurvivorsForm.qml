@@ -103,6 +103,16 @@ ColumnLayout {
                 onTextEdited: form.viewModel.estateText = text
             }
         }
+        Label {
+            objectName: "estateError"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: form.viewModel.estateError.length > 0
+            text: form.viewModel.estateError
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.footnote
+            color: Theme.error
+        }
     }
 
     // 2. Date of death and matter reference

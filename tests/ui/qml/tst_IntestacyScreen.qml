@@ -119,6 +119,34 @@ TestCase {
         compare(findChild(screen, "registryCount").text, "1 registered person")
     }
 
+    // What is typed into the estate field: an amount computes, anything else says so under the
+    // field (and an emptied field says nothing).
+    function test_estateFieldSaysWhenTextIsNotAnAmount_data() {
+        return [
+            { tag: "dollar sign", text: "$500", message: false },
+            { tag: "minus sign", text: "-5", message: true },
+            { tag: "letter", text: "12a", message: true },
+            { tag: "two points", text: "1,234.5.6", message: true },
+            { tag: "41 digits", text: "1000." + "0".repeat(36) + "1", message: true },
+        ]
+    }
+    function test_estateFieldSaysWhenTextIsNotAnAmount(data) {
+        const screen = showIntestacy()
+        const field = findChild(screen, "estateField")
+        const message = findChild(screen, "estateError")
+        field.forceActiveFocus()
+        for (const c of data.text)
+            keyClick(c)
+        compare(message.visible, data.message)
+        compare(screen.viewModel.hasResult, !data.message)
+        if (data.message)
+            compare(message.text, "Enter a valid dollar amount (e.g. 1234567.89)")
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        compare(field.text, "")
+        verify(!message.visible)
+    }
+
     function test_validationMessagesUnderTheForm() {
         const screen = showIntestacy()
         const validation = findChild(screen, "validation")

@@ -105,11 +105,46 @@ TestCase {
         compare(String(taxFreeTax.color), String(Theme.secondary), "no tax is not red")
         compare(findChild(screen, "netToBeneficiary").text, "$83,000.00")
 
-        // A letter leaves the text as typed and takes the result away, without a message.
+        // A letter leaves the text as typed, takes the result away and says why under the field.
         typeText("x")
         compare(findChild(screen, "taxedField").text, "100,000x")
         tryCompare(findChild(screen, "emptyState"), "opacity", 1)
         verify(!findChild(screen, "outOfScopePanel").visible)
+        const message = findChild(findChild(screen, "taxedField").parent.parent, "amountError")
+        verify(message.visible)
+        compare(message.text, "Enter a valid dollar amount (e.g. 1234567.89)")
+        keyClick(Qt.Key_Backspace)
+        verify(!message.visible)
+        tryCompare(findChild(screen, "results"), "opacity", 1)
+    }
+
+    function test_amountFieldSaysWhenTextIsNotAnAmount_data() {
+        return [
+            { tag: "dollar sign", text: "$500", message: false, tax: "$85.00" },
+            { tag: "minus sign", text: "-5", message: true },
+            { tag: "letter", text: "12a", message: true },
+            { tag: "two points", text: "1,234.5.6", message: true },
+            { tag: "41 digits", text: "1000." + "0".repeat(36) + "1", message: true },
+        ]
+    }
+    function test_amountFieldSaysWhenTextIsNotAnAmount(data) {
+        const screen = makeScreen()
+        pick(screen.recipientPicker, 3)  // adult independent child: taxed at 17%
+        const field = findChild(screen, "taxedField")
+        field.forceActiveFocus()
+        typeText(data.text)
+        const row = field.parent.parent
+        const message = findChild(row, "amountError")
+        compare(message.visible, data.message)
+        if (data.message) {
+            compare(message.text, "Enter a valid dollar amount (e.g. 1234567.89)")
+            tryCompare(findChild(screen, "emptyState"), "opacity", 1)
+        } else {
+            tryCompare(findChild(screen, "results"), "opacity", 1)
+            compare(findChild(findChild(screen, "componentRow1"), "taxAmount").text, data.tax)
+        }
+        for (const other of ["taxFreeField", "untaxedField"])
+            verify(!findChild(findChild(screen, other).parent.parent, "amountError").visible)
     }
 
     function test_pillsAreGreenForYesAndOrangeForNo() {
