@@ -1,3 +1,6 @@
+// Delegates and loaded components here reach the ids around them. The linter accepts that only
+// in components bound to their context, which Qt 6.4 cannot create from a view or a Loader.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import CorvaneUI
@@ -12,8 +15,8 @@ Item {
     // The export of the tool shown: the quote, or the intestacy distribution.
     readonly property Action exportAction: selectedTool === "intestacy" ? intestacyExport : exportPdfAction
     // Made the first time a PDF is exported (the dialogs are heavy, and start-up is not).
-    readonly property var saveDialog: saveDialogLoader.item ? saveDialogLoader.item.dialog : null
-    readonly property alias shell: shellLoader.item
+    readonly property var saveDialog: saveDialogLoader.item ? (saveDialogLoader.item as SaveDialog).dialog : null
+    readonly property AppShell shell: shellLoader.item as AppShell
     property string selectedTool: "probate"
 
     // The PDF being saved, and why the last save failed (empty: no failure to show).
@@ -91,7 +94,7 @@ Item {
         active: false
         // A file of its own, so that the dialogs' modules load only when a PDF is first exported.
         source: "SaveDialog.qml"
-        onLoaded: item.accepted.connect(() => root.saveExport(item.dialog.selectedFile))
+        onLoaded: (item as SaveDialog).accepted.connect(() => root.saveExport(root.saveDialog.selectedFile))
     }
 
     // Each alert exists while there is a failure to show.

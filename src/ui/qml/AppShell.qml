@@ -1,3 +1,6 @@
+// Delegates and loaded components here reach the ids around them. The linter accepts that only
+// in components bound to their context, which Qt 6.4 cannot create from a view or a Loader.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,8 +16,8 @@ ColumnLayout {
     // The intestacy tab's "Export PDF…" (the window's, so that Ctrl+E and the menu share it).
     property Action intestacyExportAction
     // The intestacy screen's view model while that tab is shown; null otherwise.
-    readonly property IntestacyViewModel intestacyViewModel: intestacyLoader.item ? intestacyLoader.item.viewModel
-                                                                                 : null
+    readonly property IntestacyViewModel intestacyViewModel: intestacyLoader.item
+                                                             ? (intestacyLoader.item as IntestacyScreen).viewModel : null
     // "probate", "intestacy" or "super"; only the tools listed in `tools` can be chosen.
     property string selectedTool: "probate"
     readonly property var tools: [{
@@ -28,7 +31,7 @@ ColumnLayout {
             "label": qsTr("Super")
         }]
     readonly property bool showsExportControls: selectedTool === "probate" && probateLoader.item !== null
-                                                && probateLoader.item.showsExportControls
+                                                && (probateLoader.item as QuoteScreen).showsExportControls
 
     spacing: 0
 

@@ -1,3 +1,6 @@
+// Delegates and loaded components here reach the ids around them. The linter accepts that only
+// in components bound to their context, which Qt 6.4 cannot create from a view or a Loader.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import CorvaneUI
@@ -156,7 +159,8 @@ ApplicationWindow {
         active: false
         function open() {
             active = true
-            item.open()
+            const dialog = item as AboutDialog
+            dialog.open()
         }
         source: "AboutDialog.qml"
     }
@@ -174,7 +178,8 @@ ApplicationWindow {
                 setSource("UpdateDialog.qml", {
                               "checker": updateChecker
                           })
-            item.open()
+            const dialog = item as UpdateDialog
+            dialog.open()
         }
     }
 

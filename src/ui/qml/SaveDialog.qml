@@ -3,6 +3,8 @@ import QtQuick.Dialogs
 
 // The save dialog of the quote PDF, wrapped in an item so that a Loader can make it on demand.
 Item {
+    id: wrapper
+
     readonly property alias dialog: saveDialog
     signal accepted
 
@@ -15,6 +17,6 @@ Item {
         defaultSuffix: "pdf"
         acceptLabel: qsTr("Save")
         // Cancelling is not an error: nothing happens.
-        onAccepted: parent.accepted()
+        onAccepted: wrapper.accepted()
     }
 }
