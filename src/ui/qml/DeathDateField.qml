@@ -1,3 +1,6 @@
+// Delegates and loaded components here reach the ids around them. The linter accepts that only
+// in components bound to their context, which Qt 6.4 cannot create from a view or a Loader.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -52,7 +55,9 @@ Button {
             dayButtons.itemAt(grid.firstColumn + target.getDate() - 1).forceActiveFocus(Qt.TabFocusReason)
         }
 
-        contentItem: ColumnLayout {
+        // The linter notes that the ids inside make this content built with the pop-up rather
+        // than deferred; it is built on completion either way, so nothing is lost.
+        contentItem: ColumnLayout { // qmllint disable deferred-property-id
             // The pop-up's name for a screen reader, on the item that stands for the pop-up (the
             // pop-up itself is not an item).
             Component.onCompleted: parent.Accessible.name = qsTr("Date of death")

@@ -134,7 +134,8 @@ Flickable {
                     Image {
                         Layout.alignment: Qt.AlignHCenter
                         source: "icons/scroll.svg"
-                        sourceSize: Qt.size(28, 28)
+                        sourceSize.width: 28
+                        sourceSize.height: 28
                         opacity: 0.45
                     }
                     Label {

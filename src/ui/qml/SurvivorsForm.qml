@@ -1,3 +1,6 @@
+// Delegates and loaded components here reach the ids around them. The linter accepts that only
+// in components bound to their context, which Qt 6.4 cannot create from a view or a Loader.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -126,7 +129,8 @@ ColumnLayout {
             }
             DeathDateField {
                 objectName: "deathDateField"
-                date: form.viewModel.deathDay
+                // Qt 6.4's linter has no type description of QDate, which QML reads as a date.
+                date: form.viewModel.deathDay // qmllint disable type
                 onPicked: day => form.viewModel.deathDay = day
             }
         }
