@@ -15,6 +15,7 @@
 #include "data/FileIO.hpp"
 #include "data/refresh/DataEndpoint.hpp"
 #include "data/refresh/DataRefreshService.hpp"
+#include "data/refresh/RefreshOutcome.hpp"
 #include "data/sources/DataSources.hpp"
 #include "domain/json/Json.hpp"
 
@@ -152,7 +153,6 @@ int runRefresh(std::span<const std::string> args, std::ostream& out, std::ostrea
 
     RefreshReport report = service->refreshReportingIfNeeded(parsed.flag("force")).get();
     service.reset();
-    DataSources::recordOutcome(report, PreferenceStore::standard());
 
     if (!report.ran) {
         const auto next = *report.previousRefresh +
@@ -163,8 +163,8 @@ int runRefresh(std::span<const std::string> args, std::ostream& out, std::ostrea
         return 0;
     }
     printLine(out, "Data refresh from " + base);
-    printLine(out, row(DataSources::cpiLabel, DataSources::describe(report.cpi)));
-    printLine(out, row(DataSources::rbaLabel, DataSources::describe(report.rba)));
+    printLine(out, row(DataSources::cpiLabel, RefreshOutcome::describe(report.cpi)));
+    printLine(out, row(DataSources::rbaLabel, RefreshOutcome::describe(report.rba)));
     printLine(out, row("Last refresh", formatISO8601(*report.refreshedAt)));
 
     int status = 0;
@@ -173,7 +173,7 @@ int runRefresh(std::span<const std::string> args, std::ostream& out, std::ostrea
     }
     for (const auto& [label, outcome] :
          {std::pair{DataSources::cpiLabel, &report.cpi}, std::pair{DataSources::rbaLabel, &report.rba}}) {
-        if (DataSources::failed(*outcome)) {
+        if (RefreshOutcome::failed(*outcome)) {
             err << label << " not refreshed: " << outcome->detail << '\n';
             status = 1;
         }

@@ -126,6 +126,26 @@ TEST(DistributionWarnings, SayWhatTheFiguresDoNotShow) {
               "the reference data. The death came more than three months after that publication, so a newer quarter "
               "may have been published before the death and may apply: refresh the reference data or check the ABS "
               "release.");
+    // A quarter imported without its ABS release day: the warnings say that the day is unconfirmed.
+    CPIIndexStore imported = testDataPack().cpiStore;
+    imported.entries.back().publishedOnUnconfirmed = true;
+    const auto withImported = [&](std::string_view death) {
+        Survivors s = withLegacy;
+        s.deathDate = at(death);
+        const auto result = IntestacyEngine{}.distribute(s, testDataPack(), at("2025-06-30"), now, sydney());
+        return distributionWarnings(s, result, imported, at("2025-06-30"));
+    };
+    EXPECT_EQ(withImported("2020-07-28T00:00:00Z"),
+              std::vector<std::string>{
+                  "The statutory legacy is indexed by the CPI for 2020-Q1, taken as published 29 April 2020: that is "
+                  "the date of the table it was imported from, and the ABS release day is unconfirmed. Check the "
+                  "release day: a death before it is indexed by the quarter before."});
+    const auto lateImported = withImported("2020-07-30T00:00:00Z");
+    ASSERT_EQ(lateImported.size(), 1u);
+    EXPECT_NE(lateImported[0].find("published 29 April 2020 (release day unconfirmed), the latest quarter"),
+              std::string::npos)
+        << lateImported[0];
+
     // No legacy, no CPI warning.
     Survivors children = family("1000000");
     children.issue = {alive(2)};

@@ -184,6 +184,11 @@ TEST(CorvaneDataRefresh, FetchesANewerSeriesAndKeepsItAgainstADamagedOne) {
     r = corvane({"data", "status", "--json", bundleOption});
     EXPECT_EQ(seriesOf(r.out, "cpi").inUse, "cached");
     EXPECT_EQ(seriesOf(r.out, "cpi").dataVersion, 2);
+    // The status says what the last refresh did, beside its time.
+    EXPECT_NE(r.out.find(R"("lastRefreshOutcome": "CPI series updated to dataVersion 2; Cash-rate table unchanged: )"
+                         R"(the server answered HTTP 500.")"),
+              std::string::npos)
+        << r.out;
 
     // Edition 3 with a value the loaders refuse (a JSON number): the good copy stays.
     std::string damaged = shippedWithVersion("nsw.cpi-quarterly", 3);

@@ -170,9 +170,11 @@ TEST_F(DataRefreshServiceTest, AnUnreadableOrForeignLastRefreshCountsAsNeverRefr
     EXPECT_TRUE(makeService()->refreshIfNeeded(false).get());
     const auto settings = json::Document::parse(readWholeFile(PreferenceStore::standardFile()));
     ASSERT_EQ(settings.root().kind, json::Kind::object);
-    ASSERT_EQ(settings.root().size, 2u);
+    // Beside the time, the refresh keeps what it did.
+    ASSERT_EQ(settings.root().size, 3u);
     EXPECT_EQ(settings.root().members[0].key, "other.key");
     EXPECT_EQ(settings.root().members[0].value.size, 2u);
+    EXPECT_EQ(settings.root().members[2].key, DataRefreshService::lastRefreshOutcomeKey);
     EXPECT_EQ(lastRefresh(), start_);
 }
 

@@ -1,5 +1,7 @@
 #include "data/refresh/DataRefreshService.hpp"
 
+#include "data/refresh/RefreshOutcome.hpp"
+
 #include <exception>
 #include <system_error>
 
@@ -159,6 +161,7 @@ RefreshReport DataRefreshService::refresh(bool force, std::stop_token stop) cons
     try {
         userDefaults_.setInstant(lastRefreshKey, finished);
         report.refreshTimeStored = true;
+        userDefaults_.setText(lastRefreshOutcomeKey, RefreshOutcome::summary(report.cpi, report.rba));
     } catch (const std::exception&) {
         // The refresh stays silent; the next one simply comes sooner.
     }

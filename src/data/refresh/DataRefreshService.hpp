@@ -83,6 +83,8 @@ public:
     static std::optional<std::int64_t> editionOf(std::string_view text);
 
     static constexpr std::string_view lastRefreshKey = "au.com.corvane.calculator.dataLastRefreshAt";
+    // Beside it, what that refresh did, in words (RefreshOutcome::summary).
+    static constexpr std::string_view lastRefreshOutcomeKey = "au.com.corvane.calculator.dataLastRefreshOutcome";
 
     // The data endpoint (DataEndpoint::baseAddress) with the two fixed paths. Throw
     // DataEndpointRefused when CORVANE_DATA_ENDPOINT holds an address that may not be used.

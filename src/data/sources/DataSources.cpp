@@ -139,43 +139,6 @@ std::unique_ptr<DataRefreshService> makeRefreshService() {
         DataRefreshService::ContentChecks{&SeriesDownloadChecks::cpi, &SeriesDownloadChecks::rba});
 }
 
-std::string describe(const FetchOutcome& o) {
-    using Kind = FetchOutcome::Kind;
-    switch (o.kind) {
-        case Kind::replaced:
-            return "updated to " + versionText(*o.downloadedVersion) +
-                   (o.cachedVersion ? " (the cached copy was " + versionText(*o.cachedVersion) + ")" : "");
-        case Kind::alreadyCurrent:
-            return "unchanged: the cached copy (" + versionText(*o.cachedVersion) + ") is as new as the download (" +
-                   versionText(*o.downloadedVersion) + ")";
-        case Kind::unexpectedStatus: return "unchanged: the server answered HTTP " + std::to_string(o.httpStatus);
-        case Kind::writeFailed: return "unchanged: the cached copy could not be replaced: " + o.detail;
-        case Kind::requestFailed:
-        case Kind::invalidDownload:
-        case Kind::cancelled: return "unchanged: " + o.detail;
-        case Kind::notAttempted: return "not attempted";
-    }
-    return "unchanged";
-}
-
-bool failed(const FetchOutcome& o) {
-    return o.kind != FetchOutcome::Kind::replaced && o.kind != FetchOutcome::Kind::alreadyCurrent;
-}
-
-std::string summary(const RefreshReport& report) {
-    return std::string(cpiLabel) + " " + describe(report.cpi) + "; " + std::string(rbaLabel) + " " +
-           describe(report.rba) + ".";
-}
-
-void recordOutcome(const RefreshReport& report, const PreferenceStore& preferences) {
-    if (!report.ran) return;
-    try {
-        preferences.setText(lastRefreshOutcomeKey, summary(report));
-    } catch (const std::exception&) {
-        // The refresh itself is done; only its description is lost.
-    }
-}
-
 std::string_view sourceName(SeriesStatus::Source source) {
     switch (source) {
         case SeriesStatus::Source::cached: return "cached";
@@ -197,7 +160,7 @@ Status status(const DataBundle& bundle, Instant now) {
     if (s.lastRefresh) {
         s.nextRefresh =
             *s.lastRefresh + std::chrono::duration_cast<std::chrono::milliseconds>(DataRefreshService::defaultCacheTTL);
-        s.lastRefreshOutcome = preferences.text(lastRefreshOutcomeKey);
+        s.lastRefreshOutcome = preferences.text(DataRefreshService::lastRefreshOutcomeKey);
     }
     try {
         s.endpoint = DataEndpoint::baseAddress();

@@ -10,6 +10,7 @@
 
 #include "data/DataBundle.hpp"
 #include "data/refresh/DataRefreshService.hpp"
+#include "data/refresh/RefreshOutcome.hpp"
 #include "data/sources/SeriesImport.hpp"
 #include "domain/Instant.hpp"
 
@@ -23,21 +24,8 @@ namespace corvane::DataSources {
 // CORVANE_DATA_ENDPOINT names an address that may not be used.
 std::unique_ptr<DataRefreshService> makeRefreshService();
 
-// Where the outcome of the last refresh is kept, in words, beside its time.
-inline constexpr std::string_view lastRefreshOutcomeKey = "au.com.corvane.calculator.dataLastRefreshOutcome";
-
-inline constexpr std::string_view cpiLabel = "CPI series";
-inline constexpr std::string_view rbaLabel = "Cash-rate table";
-
-// What one download did, in words ("updated to dataVersion 3 (the cached copy was dataVersion 2)").
-std::string describe(const FetchOutcome& outcome);
-// Whether a download failed (anything but replaced or already current).
-bool failed(const FetchOutcome& outcome);
-// The outcome of a refresh in one line: each file's outcome.
-std::string summary(const RefreshReport& report);
-// Stores summary(report) as the last refresh's outcome; a settings file that cannot be written is
-// passed over (the time of the refresh is what counts).
-void recordOutcome(const RefreshReport& report, const PreferenceStore& preferences);
+inline constexpr std::string_view cpiLabel = RefreshOutcome::cpiLabel;
+inline constexpr std::string_view rbaLabel = RefreshOutcome::rbaLabel;
 
 // Which file of one series a data pack loaded now would use, and why.
 struct SeriesStatus {
