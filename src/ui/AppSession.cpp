@@ -5,11 +5,8 @@
 
 #include "calculator/QuoteTexts.hpp"
 #include "data/BundledScheduleLoader.hpp"
-#include "data/DataCachePaths.hpp"
-#include "data/FeeScheduleRegistry.hpp"
-#include "domain/Calendar.hpp"
-#include "intestacy/CPIIndexStore.hpp"
-#include "intestacy/LegacyInterestRateProvider.hpp"
+#include "data/sources/DataSources.hpp"
+#include "ui/DataSourcesViewModel.hpp"
 #include "update/Version.hpp"
 
 namespace corvane::ui {
@@ -37,12 +34,15 @@ AppSession::AppSession(QObject* parent) : QObject(parent) {
     const StartupOptions& options = startupOptions();
     if (options.bundleDirectory) bundleDirectory_ = QString::fromStdString(options.bundleDirectory->string());
     if (options.now) fixedNow_ = q(formatISO8601(*options.now));
+    describeDataFiles();
+    connect(ReferenceDataEvents::instance(), &ReferenceDataEvents::changed, this, &AppSession::describeDataFiles);
 }
 
 void AppSession::setBundleDirectory(const QString& directory) {
     if (directory == bundleDirectory_) return;
     bundleDirectory_ = directory;
     emit bundleDirectoryChanged();
+    describeDataFiles();
 }
 
 void AppSession::setFixedNow(const QString& now) {
@@ -97,36 +97,15 @@ QString AppSession::feeTablesUnavailableAdvice() {
     return q(std::string(QuoteTexts::feeTablesUnavailableAdvice));
 }
 
-QStringList AppSession::dataFiles() const {
+void AppSession::describeDataFiles() {
     QStringList lines;
-    try {
-        const DataBundle dataBundle = bundle() ? *bundle() : DataBundle::main();
-        const FeeScheduleRegistry registry = FeeScheduleRegistry::defaultRegistry(BundledScheduleLoader(dataBundle));
-        const TimeZone& sydney = TimeZone::sydney();
-        for (const auto& s : registry.professionalSchedules) {
-            lines << q(s.title + " (" + s.id + "), in force from " + sydney.longDate(s.effectiveFrom) +
-                       ". Source: " + s.sourceCitation);
-        }
-        for (const auto& s : registry.filingSchedules) {
-            lines << q(s.title + " (" + s.id + "), in force from " + sydney.longDate(s.effectiveFrom) +
-                       ". Source: " + s.sourceCitation);
-        }
-        const CPIIndexStore cpi = CPIIndexStore::cachedOrBundled(dataBundle, DataCachePaths::cacheDirectory());
-        QString cpiLine = QStringLiteral("Consumer Price Index series, edition %1").arg(cpi.dataVersion);
-        if (!cpi.entries.empty()) cpiLine += QStringLiteral(", latest quarter ") + q(cpi.entries.back().quarter);
-        lines << cpiLine +
-                     QStringLiteral(
-                         ". Source: ABS Consumer Price Index, All groups, eight capital cities (cat. no. 6401.0)");
-        const LegacyInterestRateProvider rates =
-            LegacyInterestRateProvider::cachedOrBundled(dataBundle, DataCachePaths::cacheDirectory());
-        lines << QStringLiteral(
-                     "Cash-rate interest table, edition %1. Source: RBA cash rate target on 1 January of each year")
-                     .arg(rates.dataVersion);
-    } catch (const std::exception& error) {
-        qCWarning(lcSession) << "The data files could not be described:" << error.what();
-        lines << QStringLiteral("The data files could not be read: ") + q(error.what());
+    for (const auto& line : DataSources::dataFileDescriptions(bundle() ? *bundle() : DataBundle::main())) {
+        if (line.starts_with(DataSources::dataFilesUnreadable)) qCWarning(lcSession) << line.c_str();
+        lines << q(line);
     }
-    return lines;
+    if (lines == dataFiles_) return;
+    dataFiles_ = lines;
+    emit dataFilesChanged();
 }
 
 }  // namespace corvane::ui

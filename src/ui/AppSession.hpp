@@ -34,7 +34,7 @@ class AppSession : public QObject {
     Q_PROPERTY(QString applicationName READ applicationName CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     // The data files in use, one entry per line: edition, effective date and source.
-    Q_PROPERTY(QStringList dataFiles READ dataFiles NOTIFY bundleDirectoryChanged)
+    Q_PROPERTY(QStringList dataFiles READ dataFiles NOTIFY dataFilesChanged)
     // What the window says when it has no fee tables to price with.
     Q_PROPERTY(QString feeTablesUnavailableHeadline READ feeTablesUnavailableHeadline CONSTANT)
     Q_PROPERTY(QString feeTablesUnavailableAdvice READ feeTablesUnavailableAdvice CONSTANT)
@@ -51,7 +51,7 @@ public:
     void setFixedNow(const QString& now);
     static QString applicationName() { return QStringLiteral("Corvane Calculator"); }
     static QString version();
-    QStringList dataFiles() const;
+    QStringList dataFiles() const { return dataFiles_; }
     static QString feeTablesUnavailableHeadline();
     static QString feeTablesUnavailableAdvice();
 
@@ -69,11 +69,15 @@ public:
 
 signals:
     void bundleDirectoryChanged();
+    void dataFilesChanged();
     void fixedNowChanged();
 
 private:
+    void describeDataFiles();
+
     QString bundleDirectory_;
     QString fixedNow_;
+    QStringList dataFiles_;  // read once, and again when the bundle or the data files change
 };
 
 }  // namespace corvane::ui

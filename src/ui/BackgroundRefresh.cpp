@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <memory>
+
 namespace corvane::ui {
 
 namespace {
@@ -54,6 +56,27 @@ void BackgroundRefresh::start(std::unique_ptr<DataRefreshService> service, QObje
             answer.get();
         } catch (...) {
             // A refresh that failed is followed up like one that ran.
+        }
+        QMetaObject::invokeMethod(self, std::move(followUp), Qt::QueuedConnection);
+    });
+}
+
+void BackgroundRefresh::startForced(std::unique_ptr<DataRefreshService> service, QObject* receiver,
+                                    std::function<void(const RefreshReport&)> then) {
+    BackgroundRefresh* self = instance();
+    const std::uint64_t id = self->nextId_++;
+    std::future<RefreshReport> answer = service->refreshReportingIfNeeded(true);
+    auto report = std::make_shared<RefreshReport>();
+    auto followUp = [self, id, report, guard = QPointer<QObject>(receiver), then = std::move(then)] {
+        self->finish(id, guard, [&then, report] { then(*report); });
+    };
+    Task& task = self->tasks_[id];
+    task.service = std::move(service);
+    task.waiter = std::thread([self, report, answer = std::move(answer), followUp = std::move(followUp)]() mutable {
+        try {
+            *report = answer.get();
+        } catch (...) {
+            // Reported as a refresh that attempted nothing.
         }
         QMetaObject::invokeMethod(self, std::move(followUp), Qt::QueuedConnection);
     });

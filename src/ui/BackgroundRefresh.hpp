@@ -31,6 +31,12 @@ public:
     // the user-interface thread, with an application object in place.
     static void start(std::unique_ptr<DataRefreshService> service, QObject* receiver, std::function<void()> then);
 
+    // Starts `service.refreshReportingIfNeeded(true)` (a refresh asked for by the user) and hands
+    // its report to `then` on the user-interface thread, unless `receiver` is gone by then. A
+    // refresh that failed as a whole gives a report with nothing attempted.
+    static void startForced(std::unique_ptr<DataRefreshService> service, QObject* receiver,
+                            std::function<void(const RefreshReport&)> then);
+
     // Refreshes started and not yet followed up (for tests).
     static int pending();
 

@@ -8,6 +8,7 @@
 
 #include "data/DataCachePaths.hpp"
 #include "data/refresh/DataRefreshService.hpp"
+#include "data/sources/DataSources.hpp"
 #include "domain/AmountText.hpp"
 #include "domain/Calendar.hpp"
 #include "domain/Decimal.hpp"
@@ -15,8 +16,8 @@
 #include "domain/SurvivorsDocument.hpp"
 #include "intestacy/DistributionWarnings.hpp"
 #include "intestacy/FamilyTree.hpp"
-#include "intestacy/SeriesDownloadChecks.hpp"
 #include "ui/BackgroundRefresh.hpp"
+#include "ui/DataSourcesViewModel.hpp"
 #include "ui/DistributionPresentation.hpp"
 #include "ui/QuoteViewModel.hpp"
 
@@ -41,6 +42,10 @@ IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidato
     // The form is still empty: nothing to compute until the first edit.
     loadDataPack();
     if (options_.refresh) startRefresh();
+    // A refresh or an import asked for in the Data Sources view: the result follows the new data.
+    connect(ReferenceDataEvents::instance(), &ReferenceDataEvents::changed, this, [this] {
+        if (loadDataPack()) recompute();
+    });
 }
 
 IntestacyViewModel::IntestacyViewModel(QObject* parent)
@@ -68,11 +73,7 @@ bool IntestacyViewModel::loadDataPack() {
 void IntestacyViewModel::startRefresh() {
     std::unique_ptr<DataRefreshService> service;
     try {
-        service = std::make_unique<DataRefreshService>(
-            DataRefreshService::defaultCPIURL(), DataRefreshService::defaultRBAURL(),
-            DataRefreshService::defaultCacheTTL, HttpClient(), PreferenceStore::standard(),
-            &DataRefreshService::systemNow,
-            DataRefreshService::ContentChecks{&SeriesDownloadChecks::cpi, &SeriesDownloadChecks::rba});
+        service = DataSources::makeRefreshService();
     } catch (const std::exception& error) {
         // The data endpoint set in the environment may not be used: there is nothing to refresh
         // from, and the pack loaded at creation stays.

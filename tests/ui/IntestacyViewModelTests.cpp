@@ -15,11 +15,14 @@
 #include "data/DataBundle.hpp"
 #include "data/DataCachePaths.hpp"
 #include "data/FileIO.hpp"
+#include "domain/json/Json.hpp"
+#include "intestacy/LegacyInterestRateProvider.hpp"
 #include "pdf/PdfTextLayer.hpp"
 #include "refresh/TempHome.hpp"
 #include "refresh/TestServer.hpp"
 #include "support/TestSupport.hpp"
 #include "ui/BackgroundRefresh.hpp"
+#include "ui/DataSourcesViewModel.hpp"
 #include "ui/IntestacyViewModel.hpp"
 
 using corvane::DataBundle;
@@ -129,6 +132,31 @@ private slots:
         QVERIFY(fs::exists(corvane::DataCachePaths::cachedRBAFile()));
         QCOMPARE(computed(vm).scheduleRefs.interestRatePct.toString(), std::string("9.25"));
         QVERIFY(computed(vm).entitlements.front().amount != before);
+    }
+
+    // A table imported in the Data Sources view is followed by the open result: here the shipped
+    // data lacks the interest year the result needs until the F1 table brings it.
+    void anImportRecomputesTheOpenResult() {
+        const fs::path bundle = home_->root() / "bundle";
+        fs::create_directories(bundle);
+        for (const auto& e : fs::directory_iterator(shippedDir)) fs::copy(e.path(), bundle / e.path().filename());
+        auto rates = corvane::LegacyInterestRateProvider::bundled(DataBundle(shippedDir));
+        std::erase_if(rates.entries, [](const corvane::RBACashRateEntry& e) { return e.year >= 2007; });
+        corvane::writeFileAtomically(bundle / "nsw.rba-cash-rate.json", corvane::json::encode(rates, true));
+
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{},
+                              options(false, DataBundle(bundle)));
+        enterSpouseAndChildOfAnother(vm);
+        QVERIFY(vm.result().has_value());
+        QVERIFY(vm.result()->computedDistribution() == nullptr);
+
+        corvane::ui::DataSourcesViewModel sources;
+        sources.setBundleDirectory(QString::fromStdString(bundle.string()));
+        const fs::path table =
+            fs::path(CORVANE_TEST_FIXTURES_DIR) / "rba" / "f1-cash-rate-target-changes-2003-2026.csv";
+        sources.importTable(QUrl::fromLocalFile(QString::fromStdString(table.string())));
+        QVERIFY2(!sources.failed(), qPrintable(sources.message()));
+        QCOMPARE(computed(vm).scheduleRefs.interestRatePct.toString(), std::string("8.25"));
     }
 
     // A download that has a newer edition number but would not load as a rate table is not

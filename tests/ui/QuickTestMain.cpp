@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <QFile>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -26,7 +27,11 @@ public slots:
         corvane::ui::AppSession::setStartupOptions(
             {std::filesystem::path(CORVANE_TEST_BUNDLE_DIR), corvane::instantFromUTCDate(2025, 9, 1)});
     }
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testFixturesDir"),
+                                                  QStringLiteral(CORVANE_TEST_FIXTURES_DIR));
+    }
 
 private:
     QTemporaryDir home_;

@@ -216,7 +216,7 @@ std::vector<std::string> dataFileDescriptions(const DataBundle& bundle) {
         lines.push_back("Cash-rate interest table, edition " + std::to_string(rates.dataVersion) +
                         ". Source: RBA cash rate target on 1 January of each year");
     } catch (const std::exception& error) {
-        lines.push_back(std::string("The data files could not be read: ") + error.what());
+        lines.push_back(std::string(dataFilesUnreadable) + error.what());
     }
     return lines;
 }

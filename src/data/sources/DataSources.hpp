@@ -79,6 +79,9 @@ struct Status {
 // `now` picks the fee schedules in force.
 Status status(const DataBundle& bundle, Instant now);
 
+// How the line of a data file that cannot be read begins.
+inline constexpr std::string_view dataFilesUnreadable = "The data files could not be read: ";
+
 // One line for each data file the program reads: what it is, its edition or effective date, and
 // its source. A file that cannot be read gives a line saying so.
 std::vector<std::string> dataFileDescriptions(const DataBundle& bundle);

@@ -103,6 +103,11 @@ ApplicationWindow {
                             text: qsTr("About Corvane Calculator")
                             onTriggered: aboutDialog.open()
                         },
+                        MenuItem {
+                            objectName: "dataSourcesMenuItem"
+                            text: qsTr("Data Sources…")
+                            onTriggered: dataSourcesDialog.open()
+                        },
                         MenuSeparator {},
                         MenuItem {
                             text: qsTr("Check for Updates…")
@@ -163,6 +168,19 @@ ApplicationWindow {
             dialog.open()
         }
         source: "AboutDialog.qml"
+    }
+
+    Loader {
+        id: dataSourcesDialog
+        objectName: "dataSourcesLoader"
+        anchors.fill: parent
+        active: false
+        function open() {
+            active = true
+            const dialog = item as DataSourcesDialog
+            dialog.open()
+        }
+        source: "DataSourcesDialog.qml"
     }
 
     UpdateChecker {
