@@ -241,6 +241,9 @@ void FamilyTreeLayout::record() const {
     }
     const cairo_status_t status = cairo_status(context);
     cairo_destroy(context);
+    // Graphviz keeps a reference to the surface it drew on; finishing the window lets go of the
+    // recording behind it all the same.
+    cairo_surface_finish(window);
     cairo_surface_destroy(window);
     double x = 0, y = 0, width = 0, height = 0;
     cairo_recording_surface_ink_extents(recording, &x, &y, &width, &height);
