@@ -58,18 +58,24 @@ void UpdateChecker::checkIfDue() {
 }
 
 void UpdateChecker::start(bool requested) {
-    if (checking()) return;
-    if (worker_.joinable()) worker_.join();  // the last check, already finished
-    if (requested) {
-        status_ = Status::Checking;
-        message_ = QStringLiteral("Checking for updates\u2026");
-        notes_.clear();
-        releasePage_.clear();
-        emit resultChanged();
+    if (running_) {
+        // A check is under way (the automatic one, say, on a stalled network): the user hears
+        // its outcome rather than waiting for it here.
+        if (requested && !requested_->exchange(true)) announceChecking();
+        return;
     }
-    worker_ = std::jthread([this, requested, store = store()](std::stop_token stop) {
+    // The last worker has handed over its outcome, which was the last thing it did.
+    if (worker_.joinable()) worker_.join();
+    running_ = true;
+    requested_ = std::make_shared<std::atomic<bool>>(requested);
+    if (requested) announceChecking();
+    worker_ = std::jthread([this, flag = requested_, store = store()](std::stop_token stop) {
         // The preference file is read here too: no file access on the user-interface thread.
-        if (!requested && !UpdateSchedule::isAutomaticCheckDue(store, clockNow())) return;
+        if (!flag->load() && !UpdateSchedule::isAutomaticCheckDue(store, clockNow())) {
+            QMetaObject::invokeMethod(
+                this, [this] { skipped(); }, Qt::QueuedConnection);
+            return;
+        }
         const UpdateCheckResult result = checkForUpdate(applicationVersion(), stop);
         if (result.outcome == UpdateCheckResult::Outcome::cancelled) return;
         try {
@@ -78,12 +84,28 @@ void UpdateChecker::start(bool requested) {
             // Not recorded: the next start checks again, which is harmless.
         }
         QMetaObject::invokeMethod(
-            this, [this, result, requested] { deliver(result, requested); }, Qt::QueuedConnection);
+            this, [this, result] { deliver(result); }, Qt::QueuedConnection);
     });
 }
 
-void UpdateChecker::deliver(const UpdateCheckResult& result, bool requested) {
+void UpdateChecker::announceChecking() {
+    status_ = Status::Checking;
+    message_ = QStringLiteral("Checking for updates\u2026");
+    notes_.clear();
+    releasePage_.clear();
+    emit resultChanged();
+}
+
+void UpdateChecker::skipped() {
+    running_ = false;
+    // The user asked just as the worker found no check due: check now, as asked.
+    if (requested_->load()) start(true);
+}
+
+void UpdateChecker::deliver(const UpdateCheckResult& result) {
     using Outcome = UpdateCheckResult::Outcome;
+    running_ = false;
+    const bool requested = requested_->load();
     if (!requested && result.outcome != Outcome::updateAvailable) return;
     switch (result.outcome) {
         case Outcome::upToDate: status_ = Status::UpToDate; break;

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <stop_token>
 #include <thread>
 
@@ -56,8 +58,9 @@ public:
     QString preferenceFile() const { return preferenceFile_; }
     void setPreferenceFile(const QString& file);
 
-    // A check the user asked for; its outcome is always announced (`finished(true)`). Ignored
-    // while a check runs.
+    // A check the user asked for; its outcome is always announced (`finished(true)`). While a
+    // check already runs, the user is told of that one's outcome instead: the user-interface
+    // thread never waits for a check.
     Q_INVOKABLE void checkNow();
     // The start-up check: only when switched on and the last check is a day old. Announces only
     // an available update (`finished(false)`); other outcomes stay quiet.
@@ -72,13 +75,20 @@ signals:
 private:
     PreferenceStore store() const;
     void start(bool requested);
-    void deliver(const UpdateCheckResult& result, bool requested);
+    void deliver(const UpdateCheckResult& result);
+    // The worker has ended without a result (an automatic check that was not due).
+    void skipped();
+    void announceChecking();
 
     Status status_ = Status::Idle;
     QString message_;
     QString notes_;
     QUrl releasePage_;
     QString preferenceFile_;
+    // Whether a worker runs, and whether the user has asked to hear its outcome. The worker
+    // reads the flag too: a check the user joined is made even when an automatic one is not due.
+    bool running_ = false;
+    std::shared_ptr<std::atomic<bool>> requested_;
     std::jthread worker_;
 };
 

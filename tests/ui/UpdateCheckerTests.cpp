@@ -2,7 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "refresh/TestServer.hpp"
 #include "support/TestSupport.hpp"
@@ -140,6 +143,55 @@ private slots:
         f.checker.checkNow();  // the menu item still checks
         QTRY_COMPARE_WITH_TIMEOUT(f.finished.count(), 1, 20000);
         QCOMPARE(f.checker.status(), UpdateChecker::Status::UpdateAvailable);
+    }
+
+    // The daily check is stalled on the network when the user asks: the user-interface thread
+    // answers at once, and the user hears the outcome of the check already under way.
+    void checkNowDuringAStalledAutomaticCheckDoesNotWait() {
+        TestServer server;
+        server.serveAfterRelease("/feed.json", 200);
+        Fixture f(server.url("/feed.json"));
+        f.checker.checkIfDue();
+        QVERIFY(server.waitForHits("/feed.json", 1, std::chrono::seconds(10)));
+        QCOMPARE(f.checker.status(), UpdateChecker::Status::Idle);
+
+        // Should the user-interface thread wait for the worker, this releases the feed after a
+        // few seconds and the checks below see it released.
+        std::atomic<bool> released = false;
+        std::jthread watchdog([&](std::stop_token stop) {
+            for (int i = 0; i < 50 && !stop.stop_requested(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            released = true;
+            server.releaseStalls();
+        });
+        f.checker.checkNow();
+        QVERIFY2(!released, "checkNow() waited for the stalled check");
+        QVERIFY(f.checker.checking());
+        QVERIFY(f.checker.message().startsWith("Checking"));
+        f.checker.checkNow();  // pressed again: still nothing to wait for
+        QVERIFY(!released);
+
+        watchdog.request_stop();
+        watchdog.join();
+        QTRY_COMPARE_WITH_TIMEOUT(f.finished.count(), 1, 20000);
+        QCOMPARE(f.finished.first().first().toBool(), true);                 // announced, as the user asked
+        QCOMPARE(f.checker.status(), UpdateChecker::Status::CouldNotCheck);  // the stalled feed's empty answer
+        QCOMPARE(server.hits("/feed.json"), 1);
+    }
+
+    // The user asks while an automatic check finds it is not due: the check is still made.
+    void checkNowWhileAnAutomaticCheckIsNotDue() {
+        TestServer server;
+        server.serve("/feed.json", 200, feed("99.0.0"));
+        Fixture f(server.url("/feed.json"));
+        UpdateSchedule::recordCheck(
+            f.store(), std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+        f.checker.checkIfDue();
+        f.checker.checkNow();
+        QTRY_COMPARE_WITH_TIMEOUT(f.finished.count(), 1, 20000);
+        QCOMPARE(f.finished.first().first().toBool(), true);
+        QCOMPARE(f.checker.status(), UpdateChecker::Status::UpdateAvailable);
+        QCOMPARE(server.hits("/feed.json"), 1);
     }
 
     void closingDuringACheckAbandonsIt() {
