@@ -97,6 +97,10 @@ QString AppSession::feeTablesUnavailableAdvice() {
     return q(std::string(QuoteTexts::feeTablesUnavailableAdvice));
 }
 
+SuperBenefitsViewModel* AppSession::createSuperBenefitsViewModel(QObject* owner) const {
+    return new SuperBenefitsViewModel(SuperBenefitsCalculator{}, clock(), owner);
+}
+
 void AppSession::describeDataFiles() {
     QStringList lines;
     for (const auto& line : DataSources::dataFileDescriptions(bundle() ? *bundle() : DataBundle::main())) {

@@ -10,6 +10,7 @@
 #include "domain/Instant.hpp"
 #include "ui/IntestacyViewModel.hpp"
 #include "ui/QuoteViewModel.hpp"
+#include "ui/SuperBenefitsViewModel.hpp"
 
 namespace corvane::ui {
 
@@ -19,8 +20,8 @@ struct StartupOptions {
     std::optional<Instant> now;                            // --now INSTANT
 };
 
-// The application's own facts and the place where the window gets its quote view model: one
-// per QML engine, seeded with the start-up options.
+// The application's own facts and the place where the window gets its view models: one per QML
+// engine, seeded with the start-up options. Every view model it makes runs on the session's clock.
 class AppSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -63,6 +64,9 @@ public:
     // A new intestacy view model owned by `owner`, on the session's bundle and clock. It loads
     // its reference data and starts the background refresh.
     Q_INVOKABLE corvane::ui::IntestacyViewModel* createIntestacyViewModel(QObject* owner) const;
+
+    // A new super view model owned by `owner`, on the session's clock.
+    Q_INVOKABLE corvane::ui::SuperBenefitsViewModel* createSuperBenefitsViewModel(QObject* owner) const;
 
     std::optional<DataBundle> bundle() const;
     QuoteViewModel::Clock clock() const;

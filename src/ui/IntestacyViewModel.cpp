@@ -37,8 +37,7 @@ IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidato
                                        QObject* parent)
     : QObject(parent), engine_(engine), validator_(validator), options_(std::move(options)) {
     if (!options_.clock) options_.clock = systemClock;
-    survivors_.deathDate = options_.clock();
-    survivors_.personalEffects = PersonalEffectsValuation{true, std::nullopt, std::nullopt};
+    survivors_ = emptyForm();
     // The form is still empty: nothing to compute until the first edit.
     loadDataPack();
     if (options_.refresh) startRefresh();
@@ -52,6 +51,34 @@ IntestacyViewModel::IntestacyViewModel(QObject* parent)
     : IntestacyViewModel(IntestacyEngine{}, SurvivorsValidator{}, Options{}, parent) {}
 
 IntestacyViewModel::~IntestacyViewModel() = default;
+
+Survivors IntestacyViewModel::emptyForm() const {
+    Survivors form;
+    form.deathDate = options_.clock();
+    form.personalEffects = PersonalEffectsValuation{true, std::nullopt, std::nullopt};
+    return form;
+}
+
+void IntestacyViewModel::clear() {
+    const Survivors before = survivors_;
+    survivors_ = emptyForm();
+    if (!estateText_.isEmpty()) {
+        estateText_.clear();
+        emit estateTextChanged();
+    }
+    if (!matterReference_.isEmpty()) {
+        matterReference_.clear();
+        emit matterReferenceChanged();
+    }
+    if (survivors_.deathDate != before.deathDate) emit deathDateChanged();
+    if (survivors_.indigenousDistribution != before.indigenousDistribution) emit indigenousDistributionChanged();
+    if (survivors_.multipleSpousePreconditionsMet != before.multipleSpousePreconditionsMet) {
+        emit multipleSpousePreconditionsMetChanged();
+    }
+    emit survivorsChanged();
+    setEstateError({});
+    setOutcome({});
+}
 
 Instant IntestacyViewModel::systemClock() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
@@ -105,7 +132,6 @@ void IntestacyViewModel::setEstateText(const QString& text) {
 void IntestacyViewModel::setMatterReference(const QString& reference) {
     if (reference == matterReference_) return;
     matterReference_ = reference;
-    pdfCache_.reset();  // the report shows the reference
     emit matterReferenceChanged();
 }
 
@@ -217,8 +243,6 @@ void IntestacyViewModel::setEstateError(const QString& message) {
 }
 
 void IntestacyViewModel::setOutcome(Outcome outcome) {
-    // The report draws the whole family, which can change without changing who takes what.
-    pdfCache_.reset();
     if (outcome.errors != validationErrors_) {
         validationErrors_ = std::move(outcome.errors);
         emit validationErrorsChanged();
@@ -242,28 +266,19 @@ void IntestacyViewModel::setPersonRegistry(PersonRegistry* registry) {
     if (registry == personRegistry_) return;
     if (personRegistry_) disconnect(personRegistry_, nullptr, this, nullptr);
     personRegistry_ = registry;
-    pdfCache_.reset();
-    if (registry) {
-        // Names are shown in the results and the report.
-        connect(registry, &PersonRegistry::peopleChanged, this, [this] {
-            pdfCache_.reset();
-            emit resultViewChanged();
-        });
-    }
+    // Names are shown in the results (and in the report, drawn afresh on every export).
+    if (registry) connect(registry, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
     emit personRegistryChanged();
     emit resultViewChanged();
 }
 
 QByteArray IntestacyViewModel::exportPdf() const {
-    if (!pdfCache_) {
-        try {
-            const auto bytes = renderPDF();
-            pdfCache_ = bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
-        } catch (const DistributionPDFRenderer::RenderError&) {
-            pdfCache_ = QByteArray();
-        }
+    try {
+        const auto bytes = renderPDF();
+        return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+    } catch (const DistributionPDFRenderer::RenderError&) {
+        return {};
     }
-    return *pdfCache_;
 }
 
 QStringList IntestacyViewModel::validationMessages() const {

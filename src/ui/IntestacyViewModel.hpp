@@ -34,8 +34,8 @@ namespace corvane::ui {
 // change the outcome is followed by recompute(), synchronously.
 //
 // On creation it loads the data pack at once, then starts a background refresh of the reference
-// series; once the refresh has answered it loads the pack again and recomputes. The view model
-// may be discarded at any time (the tab is recreated on every visit): a refresh still running
+// series; once the refresh has answered it loads the pack again and recomputes. The window keeps
+// one for as long as it is open; it may still be discarded at any time: a refresh still running
 // then ends without touching it.
 class IntestacyViewModel : public QObject {
     Q_OBJECT
@@ -67,10 +67,11 @@ class IntestacyViewModel : public QObject {
     Q_PROPERTY(QVariantMap resultView READ resultView NOTIFY resultViewChanged)
     Q_PROPERTY(corvane::ui::PersonRegistry* personRegistry READ personRegistry WRITE setPersonRegistry NOTIFY
                    personRegistryChanged)
-    // Whether renderPDF() has a document to give: the outcome is a computed distribution.
+    // Whether renderPDF() has a document to give: the outcome is a computed distribution. Known
+    // without drawing anything.
     Q_PROPERTY(bool canExport READ canExport NOTIFY resultChanged)
-    // The PDF of the computed distribution, rendered once per outcome; empty when there is none
-    // or it could not be drawn.
+    // The PDF of the computed distribution, drawn afresh each time it is read (on export or share
+    // only, never while the user types); empty when there is none or it could not be drawn.
     Q_PROPERTY(QByteArray exportPdf READ exportPdf NOTIFY resultChanged)
 
 public:
@@ -147,6 +148,10 @@ public:
     bool canExport() const { return result_ && result_->computedDistribution(); }
     QByteArray exportPdf() const;
 
+    // A new matter: the form as at creation (no estate, no reference, nobody recorded, died now)
+    // and no outcome. The reference data stay loaded.
+    Q_INVOKABLE void clear();
+
     // Clears the outcome, then works it out again from the form: nothing for an estate text that
     // is not an amount above zero or without reference data; the validator's errors when there
     // are any; otherwise the engine's result as of now.
@@ -188,6 +193,8 @@ private:
     };
     void setOutcome(Outcome outcome);
     void setEstateError(const QString& message);
+    // The form as a new matter starts it.
+    Survivors emptyForm() const;
 
     QString estateText_;
     QString estateError_;
@@ -207,7 +214,6 @@ private:
     Options options_;
     std::optional<IntestacyDataPack> dataPack_;
     QPointer<PersonRegistry> personRegistry_;
-    mutable std::optional<QByteArray> pdfCache_;
 };
 
 }  // namespace corvane::ui

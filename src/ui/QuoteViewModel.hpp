@@ -49,9 +49,10 @@ class QuoteViewModel : public QObject {
     // per warning; empty without a quote or with nothing to say.
     Q_PROPERTY(QStringList warnings READ warnings NOTIFY quoteChanged)
 
-    // The PDF of the current quote, rendered afresh for every new quote; empty when there is no
-    // quote or it could not be rendered (the screen then offers no export).
+    // The PDF of the current quote, drawn when first read for a quote (on export or share, never
+    // while the user types); empty when there is no quote or it could not be drawn.
     Q_PROPERTY(QByteArray exportPdf READ exportPdf NOTIFY quoteChanged)
+    // Whether there is a quote to export; known without drawing it.
     Q_PROPERTY(bool canExport READ canExport NOTIFY quoteChanged)
 
     // Texts of the screen that every view of a quote shares.
@@ -119,7 +120,7 @@ public:
     static QString filingSourceHeadnote();
     QString filingSourceSummary() const;
     QByteArray exportPdf() const;
-    bool canExport() const { return !exportPdf().isEmpty(); }
+    bool canExport() const { return quote_.has_value(); }
 
     // Refreshes the quote and the message from the inputs.
     Q_INVOKABLE void recompute();

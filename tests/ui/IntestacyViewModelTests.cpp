@@ -335,6 +335,60 @@ private slots:
         QVERIFY(!vm.renderPDF());
     }
 
+    // The exported document is the distribution on the form now, not one drawn before an edit.
+    void theExportedPdfFollowsEveryEdit() {
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
+        vm.setEstateText("250000");  // nobody recorded: the State takes it all
+        QVERIFY(vm.canExport());
+        const corvane::testing::PdfFile first("first.pdf", vm.exportPdf().toStdString());
+        QVERIFY2(first.text().find("$250,000.00") != std::string::npos, first.text().c_str());
+
+        vm.setEstateText("300000");
+        const corvane::testing::PdfFile second("second.pdf", vm.exportPdf().toStdString());
+        QVERIFY2(second.text().find("$300,000.00") != std::string::npos, second.text().c_str());
+        QVERIFY(second.text().find("$250,000.00") == std::string::npos);
+
+        vm.setParents({corvane::ParentSurvival{{PersonID::generate(), "Mother", std::nullopt}, TakerStatus::qualifying},
+                       std::nullopt});
+        vm.recompute();
+        const corvane::testing::PdfFile third("third.pdf", vm.exportPdf().toStdString());
+        QVERIFY2(third.text().find("Parent") != std::string::npos, third.text().c_str());
+        QVERIFY(third.text() != second.text());
+
+        vm.setEstateText("300000.");
+        QVERIFY(!vm.canExport());
+        QVERIFY(vm.exportPdf().isEmpty());
+    }
+
+    // A new matter empties the form and the outcome but keeps the reference data.
+    void clearStartsANewMatter() {
+        IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
+        enterSpouseAndChildOfAnother(vm);
+        vm.setMatterReference("Estate of A. Citizen");
+        vm.setIndigenousDistributionIndex(1);
+        QVERIFY(vm.hasResult());
+        QSignalSpy estate(&vm, &IntestacyViewModel::estateTextChanged);
+        QSignalSpy survivors(&vm, &IntestacyViewModel::survivorsChanged);
+        QSignalSpy result(&vm, &IntestacyViewModel::resultChanged);
+
+        vm.clear();
+        QCOMPARE(vm.estateText(), QString());
+        QCOMPARE(vm.matterReference(), QString());
+        QVERIFY(vm.spouses().empty());
+        QVERIFY(vm.issue().empty());
+        QCOMPARE(vm.indigenousDistributionIndex(), 0);
+        QCOMPARE(vm.deathDate(), september2025);
+        QVERIFY(!vm.hasResult());
+        QVERIFY(vm.validationMessages().isEmpty());
+        QCOMPARE(estate.count(), 1);
+        QCOMPARE(survivors.count(), 1);
+        QCOMPARE(result.count(), 1);
+        QVERIFY(vm.dataPackLoaded());
+
+        vm.setEstateText("100");
+        QCOMPARE(vm.resultKind(), QString("computed"));
+    }
+
     // The tab is switched away while the download is still under way: the view model goes, the
     // refresh finishes on its own and its follow-up is dropped.
     void aViewModelDiscardedWhileTheRefreshRuns() {

@@ -66,6 +66,44 @@ private slots:
         QVERIFY(!std::filesystem::exists(missing));
 
         QVERIFY(!PdfExport::save(QUrl("https://example.com/quote.pdf"), pdf).isEmpty());
+        QVERIFY(!PdfExport::save(QUrl("quote.pdf"), pdf).isEmpty());  // relative: nowhere in particular
+
+        // A name typed into Qt Quick's own dialog comes back as a bare path.
+        const auto typed = folder.path() / "typed.pdf";
+        QCOMPARE(PdfExport::save(QUrl(QString::fromStdString(typed.string())), pdf), QString());
+        QVERIFY(std::filesystem::exists(typed));
+    }
+
+    // What the save dialog keeps as the file name when its selection changes: a file's name (one
+    // that exists or one to be made) in the folder shown, never a folder's.
+    void theSaveDialogKeepsOnlyAFileName() {
+        const corvane::testing::TemporaryFolder folder;
+        std::filesystem::create_directory(folder.path() / "Matters");
+        folder.write("old.pdf", "%PDF");
+        const QString root = QString::fromStdString(folder.path().string());
+        const QUrl shown = QUrl::fromLocalFile(root);
+        const struct {
+            const char* tag;
+            QUrl file;
+            QUrl folder;
+            QString name;
+        } cases[] = {
+            {"a new file", QUrl::fromLocalFile(root + "/quote.pdf"), shown, "quote.pdf"},
+            {"an existing file", QUrl::fromLocalFile(root + "/old.pdf"), shown, "old.pdf"},
+            {"a bare path", QUrl(root + "/typed.pdf"), shown, "typed.pdf"},
+            {"before the first folder", QUrl::fromLocalFile("/elsewhere/Probate Quote.pdf"), QUrl(),
+             "Probate Quote.pdf"},
+            {"a folder", QUrl::fromLocalFile(root + "/Matters"), shown, ""},
+            {"a folder with the suffix", QUrl::fromLocalFile(root + "/Matters.pdf"), shown, ""},
+            {"a file of another folder", QUrl::fromLocalFile(root + "/Matters/quote.pdf"), shown, ""},
+            {"the suffix alone", QUrl(".pdf"), shown, ""},
+            {"not a file", QUrl("https://example.com/quote.pdf"), shown, ""},
+        };
+        for (const auto& c : cases) {
+            const QString name = PdfExport::fileNameIn(c.file, c.folder);
+            QVERIFY2(name == c.name, qPrintable(QString("%1: \"%2\"").arg(c.tag, name)));
+        }
+        QCOMPARE(PdfExport::fileIn(shown, "quote.pdf"), QUrl::fromLocalFile(root + "/quote.pdf"));
     }
 };
 

@@ -2,16 +2,63 @@
 // clock.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <QDir>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <unistd.h>
 
 #include "domain/Instant.hpp"
 #include "ui/AppSession.hpp"
 
 Q_IMPORT_QML_PLUGIN(CorvaneUIPlugin)
+
+// Files for the tests that go through the save dialog: a folder of their own, a folder the
+// process cannot write to, and the first bytes of a file written there.
+class TestFiles : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestFiles(QString root) : root_(std::move(root)) {}
+
+    // A new empty folder.
+    Q_INVOKABLE QUrl newFolder() {
+        const QString path = QDir(root_).filePath(QStringLiteral("folder-%1").arg(++folders_));
+        QDir().mkpath(path);
+        return QUrl::fromLocalFile(path);
+    }
+    // A folder in which no file can be made: one without write permission, or (for the
+    // superuser, whom permissions do not stop) a folder of the kernel's.
+    Q_INVOKABLE QUrl unwritableFolder() {
+        if (::geteuid() == 0) return QUrl::fromLocalFile(QStringLiteral("/sys"));
+        const QUrl folder = newFolder();
+        QFile::setPermissions(folder.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner);
+        return folder;
+    }
+    // The first `count` bytes of the file, as Latin-1 text; empty when there is no such file.
+    Q_INVOKABLE QString head(const QUrl& file, int count) const {
+        QFile f(file.toLocalFile());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLatin1(f.read(count));
+    }
+    // How many entries the save dialog lists in `folder`: its folders and its PDF files.
+    Q_INVOKABLE int listedEntries(const QUrl& folder) const {
+        const QDir dir(folder.toLocalFile());
+        return static_cast<int>(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() +
+                                dir.entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+    }
+    Q_INVOKABLE QStringList entries(const QUrl& folder) const {
+        return QDir(folder.toLocalFile()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+private:
+    QString root_;
+    int folders_ = 0;
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -31,10 +78,12 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("testFixturesDir"),
                                                   QStringLiteral(CORVANE_TEST_FIXTURES_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), &files_);
     }
 
 private:
     QTemporaryDir home_;
+    TestFiles files_{home_.filePath(QStringLiteral("files"))};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(corvane_screens, Setup)

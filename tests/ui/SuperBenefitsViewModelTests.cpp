@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "domain/Instant.hpp"
+#include "ui/AppSession.hpp"
 #include "ui/SuperBenefitsViewModel.hpp"
 
 using corvane::Instant;
@@ -373,6 +374,16 @@ private slots:
         QCOMPARE(recipients.size(), 5);
         QCOMPARE(recipients[0].toMap().value("label").toString(), "Surviving spouse");
         QCOMPARE(recipients[4].toMap().value("value").toString(), "otherNonDependant");
+    }
+
+    // The window's view model runs on the session's clock (the app's --now), as the other tools do.
+    void theSessionsViewModelRunsOnTheSessionClock() {
+        corvane::ui::AppSession session;
+        session.setFixedNow("2024-02-29T13:00:00Z");
+        const std::unique_ptr<SuperBenefitsViewModel> vm(session.createSuperBenefitsViewModel(nullptr));
+        vm->editAmount(SuperBenefitsViewModel::Taxed, "5000");
+        QVERIFY(vm->result().has_value());
+        QCOMPARE(corvane::formatISO8601(vm->result()->calculatedAt), std::string("2024-02-29T13:00:00Z"));
     }
 };
 

@@ -32,16 +32,25 @@ Item {
         exportError = pdfExport.save(file, exportDocument)
     }
 
+    // Draws the document of `viewModel` (now, not while the user typed) and offers the save
+    // dialog for it, named after the matter.
+    function startExport(viewModel, title) {
+        const pdf = viewModel.exportPdf
+        if (pdf.byteLength === 0) {
+            exportError = qsTr("The PDF could not be drawn.")
+            return
+        }
+        exportDocument = pdf
+        saveDialogLoader.active = true
+        saveDialog.selectedFile = pdfExport.suggestedFile(viewModel.matterReference, title)
+        saveDialog.open()
+    }
+
     Action {
         id: exportPdfAction
         text: qsTr("Export PDF…")
         enabled: root.shell !== null && root.shell.showsExportControls && !(root.saveDialog && root.saveDialog.visible)
-        onTriggered: {
-            root.exportDocument = root.quoteViewModel.exportPdf
-            saveDialogLoader.active = true
-            root.saveDialog.selectedFile = pdfExport.suggestedFile(root.quoteViewModel.matterReference)
-            root.saveDialog.open()
-        }
+        onTriggered: root.startExport(root.quoteViewModel, "Probate Quote")
     }
 
     Action {
@@ -50,19 +59,28 @@ Item {
                                                         ? root.shell.intestacyViewModel : null
         text: qsTr("Export PDF…")
         enabled: viewModel !== null && viewModel.canExport && !(root.saveDialog && root.saveDialog.visible)
-        onTriggered: {
-            root.exportDocument = viewModel.exportPdf
-            saveDialogLoader.active = true
-            root.saveDialog.selectedFile = pdfExport.suggestedFile(viewModel.matterReference, "Intestacy Distribution")
-            root.saveDialog.open()
-        }
+        onTriggered: root.startExport(viewModel, "Intestacy Distribution")
     }
+
+    // File › New Matter: empties the intestacy form (the other tools keep theirs).
+    Action {
+        id: newMatterAction
+        text: qsTr("&New Matter")
+        enabled: root.shell !== null
+        onTriggered: root.shell.newMatter()
+    }
+    readonly property alias newMatterAction: newMatterAction
 
     // One shortcut for the menu item and the buttons (two would cancel each other out).
     Shortcut {
         sequence: "Ctrl+E"
         enabled: root.exportAction.enabled
         onActivated: root.exportAction.trigger()
+    }
+    Shortcut {
+        sequence: "Ctrl+N"
+        enabled: newMatterAction.enabled
+        onActivated: newMatterAction.trigger()
     }
 
     Loader {
@@ -79,11 +97,18 @@ Item {
             quoteViewModel: root.quoteViewModel
             selectedTool: root.selectedTool
             onSelectedToolChanged: root.selectedTool = selectedTool
-            intestacyExportAction: intestacyExport
             exportControls: ExportControls {
                 viewModel: root.quoteViewModel
+                documentTitle: "Probate Quote"
                 exporter: pdfExport
                 exportAction: exportPdfAction
+                onShareFailed: message => root.shareError = message
+            }
+            intestacyExportControls: ExportControls {
+                viewModel: intestacyExport.viewModel
+                documentTitle: "Intestacy Distribution"
+                exporter: pdfExport
+                exportAction: intestacyExport
                 onShareFailed: message => root.shareError = message
             }
         }
@@ -94,7 +119,7 @@ Item {
         active: false
         // A file of its own, so that the dialogs' modules load only when a PDF is first exported.
         source: "SaveDialog.qml"
-        onLoaded: (item as SaveDialog).accepted.connect(() => root.saveExport(root.saveDialog.selectedFile))
+        onLoaded: (item as SaveDialog).accepted.connect(file => root.saveExport(file))
     }
 
     // Each alert exists while there is a failure to show.

@@ -6,18 +6,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import CorvaneUI
 
-// The tool switch above the selected tool's screen. The quote view model belongs to the window,
-// so the probate tool keeps its state while another tool is shown.
+// The tool switch above the selected tool's screen. Each tool's screen is made when the tool is
+// first chosen and kept, hidden, while another is shown: every form keeps its state for as long
+// as the window is open.
 ColumnLayout {
     id: shell
 
     required property QuoteViewModel quoteViewModel
     property Component exportControls
-    // The intestacy tab's "Export PDF…" (the window's, so that Ctrl+E and the menu share it).
-    property Action intestacyExportAction
-    // The intestacy screen's view model while that tab is shown; null otherwise.
-    readonly property IntestacyViewModel intestacyViewModel: intestacyLoader.item
-                                                             ? (intestacyLoader.item as IntestacyScreen).viewModel : null
+    // The intestacy tab's export controls, made while its outcome is a computed distribution.
+    property Component intestacyExportControls
+    // The intestacy form's view model, made when the tab is first chosen; null until then.
+    property IntestacyViewModel intestacyViewModel: null
     // "probate", "intestacy" or "super"; only the tools listed in `tools` can be chosen.
     property string selectedTool: "probate"
     readonly property var tools: [{
@@ -72,33 +72,65 @@ ColumnLayout {
         }
     }
 
-    // Made afresh each time the tab is chosen and dropped when another is: the form starts empty.
     Loader {
         id: intestacyLoader
         objectName: "intestacyLoader"
+        // Given its screen, by address, when the tab is first chosen.
+        property bool used: false
         Layout.fillWidth: true
         Layout.fillHeight: true
-        active: shell.selectedTool === "intestacy"
-        visible: active
-        // By address rather than as a component, so that the screen's types load when the tab is
-        // first chosen rather than when the window opens.
-        source: "IntestacyScreen.qml"
-    }
-    Binding {
-        target: intestacyLoader.item
-        property: "exportAction"
-        value: shell.intestacyExportAction
-        when: intestacyLoader.item !== null
+        visible: shell.selectedTool === "intestacy"
     }
 
-    // Made afresh each time the tab is chosen and dropped when another is: the form starts empty.
     Loader {
         id: superLoader
         objectName: "superLoader"
+        property bool used: false
         Layout.fillWidth: true
         Layout.fillHeight: true
-        active: shell.selectedTool === "super"
-        visible: active
+        active: used
+        visible: shell.selectedTool === "super"
+        // By address rather than as a component, so that the screen's types load when the tab is
+        // first chosen rather than when the window opens.
         source: "SuperBenefitsScreen.qml"
+    }
+
+    onSelectedToolChanged: showSelectedTool()
+    Component.onCompleted: showSelectedTool()
+
+    function showSelectedTool() {
+        const loader = selectedTool === "intestacy" ? intestacyLoader : selectedTool === "super" ? superLoader : null
+        if (!loader)
+            return
+        if (loader.used) {
+            // A screen made before takes the focus again, as a new one does when it appears.
+            Qt.callLater(() => {
+                             if (loader.item && loader.visible)
+                             loader.item.takeFocus()
+                         })
+            return
+        }
+        if (loader === intestacyLoader) {
+            intestacyViewModel = AppSession.createIntestacyViewModel(shell)
+            loadIntestacyScreen()
+        }
+        loader.used = true
+    }
+
+    function loadIntestacyScreen() {
+        intestacyLoader.setSource("IntestacyScreen.qml", {
+                                      "viewModel": shell.intestacyViewModel,
+                                      "exportControls": shell.intestacyExportControls
+                                  })
+    }
+
+    // A new matter: the intestacy form is emptied and its screen made again, so that nothing
+    // entered (people registered, rows opened) outlives the matter. The reference data stay.
+    function newMatter() {
+        if (!intestacyViewModel)
+            return
+        intestacyViewModel.clear()
+        intestacyLoader.setSource("")
+        loadIntestacyScreen()
     }
 }

@@ -3,11 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import CorvaneUI
 
-// The quote's export controls: a share menu (icon only) and "Export PDF…".
+// A tool's export controls: a share menu (icon only) and "Export PDF…".
 RowLayout {
     id: controls
 
-    required property QuoteViewModel viewModel
+    // The quote or intestacy view model (either type, so untyped here): its `exportPdf` is drawn
+    // when a control is used, and its `matterReference` names the file.
+    required property var viewModel
+    // What the shared file is called before the matter reference ("Probate Quote").
+    required property string documentTitle
     required property PdfExport exporter
     // Starts the save dialog.
     required property Action exportAction
@@ -35,16 +39,19 @@ RowLayout {
             x: shareButton.width - width  // opens leftwards: the button sits at the right edge
             MenuItem {
                 text: qsTr("Open in PDF Viewer")
-                onTriggered: controls.report(controls.exporter.openInViewer(controls.viewModel.exportPdf, controls.viewModel.matterReference))
+                onTriggered: controls.report(controls.exporter.openInViewer(controls.viewModel.exportPdf,
+                                                             controls.viewModel.matterReference, controls.documentTitle))
             }
             MenuItem {
                 text: qsTr("Email…")
                 enabled: controls.exporter.emailAvailable
-                onTriggered: controls.report(controls.exporter.email(controls.viewModel.exportPdf, controls.viewModel.matterReference))
+                onTriggered: controls.report(controls.exporter.email(controls.viewModel.exportPdf,
+                                                             controls.viewModel.matterReference, controls.documentTitle))
             }
             MenuItem {
                 text: qsTr("Copy")
-                onTriggered: controls.report(controls.exporter.copy(controls.viewModel.exportPdf, controls.viewModel.matterReference))
+                onTriggered: controls.report(controls.exporter.copy(controls.viewModel.exportPdf,
+                                                             controls.viewModel.matterReference, controls.documentTitle))
             }
         }
     }

@@ -4,16 +4,15 @@ import QtQuick.Layouts
 import CorvaneUI
 
 // The intestacy tool: header, the survivors form, the outcome of the last calculation (or a hint
-// while there is none) and the disclaimer. Made afresh each time the tab is chosen, with a view
-// model of its own: the form starts empty every time.
+// while there is none), the export controls and the disclaimer. The view model is the window's,
+// which keeps the form while other tabs are shown.
 Flickable {
     id: screen
     objectName: "intestacyScreen"
 
-    // A view model owned by this screen; null only when the session cannot make one.
-    property IntestacyViewModel viewModel: AppSession.createIntestacyViewModel(screen)
-    // "Export PDF…", offered while the outcome is a computed distribution.
-    property Action exportAction
+    property IntestacyViewModel viewModel
+    // The export controls, shown while the outcome is a computed distribution.
+    property Component exportControls
     readonly property alias registry: registry
     readonly property alias form: form
     readonly property bool hasResult: viewModel !== null && viewModel.hasResult
@@ -150,14 +149,15 @@ Flickable {
 
         RowLayout {
             Layout.fillWidth: true
-            visible: screen.exportAction !== null && screen.viewModel !== null && screen.viewModel.canExport
+            visible: exportRow.active
             Item {
                 Layout.fillWidth: true
             }
-            Button {
-                objectName: "exportButton"
-                action: screen.exportAction
-                highlighted: true
+            Loader {
+                id: exportRow
+                objectName: "exportRow"
+                active: screen.viewModel !== null && screen.viewModel.canExport
+                sourceComponent: screen.exportControls
             }
         }
 
@@ -168,5 +168,9 @@ Flickable {
             font.pixelSize: Theme.caption2
             color: Theme.tertiary
         }
+    }
+
+    function takeFocus() {
+        form.estateField.forceActiveFocus()
     }
 }

@@ -54,6 +54,9 @@ ApplicationWindow {
                 QtObject {
                     property list<QtObject> items: [
                         MenuItem {
+                            action: root.newMatterAction
+                        },
+                        MenuItem {
                             action: root.exportAction
                         },
                         MenuSeparator {},

@@ -8,11 +8,11 @@ import CorvaneUI
 
 // The super tool: the payment route, the recipient and the three benefit components, and below
 // them the tax result, the reason there is none, or a prompt. The screen makes its own view
-// model, so the form starts empty each time the screen is made.
+// model, on the session's clock; the window keeps the screen, and so the form, once made.
 Flickable {
     id: screen
 
-    readonly property SuperBenefitsViewModel viewModel: SuperBenefitsViewModel {}
+    readonly property SuperBenefitsViewModel viewModel: AppSession.createSuperBenefitsViewModel(screen)
     // The amount field with the keyboard focus: "taxFree", "taxed", "untaxed", or "" for none.
     readonly property string focusedField: taxFree.field.activeFocus ? "taxFree" : taxed.field.activeFocus ? "taxed"
                                                                            : untaxed.field.activeFocus ? "untaxed" : ""
@@ -283,10 +283,15 @@ Flickable {
         }
     }
 
-    // The first amount field takes the keyboard focus once the screen is up.
+    // The first amount field takes the keyboard focus once the screen is up, and again each time
+    // the tab is chosen.
     Timer {
+        id: initialFocus
         interval: 150
         running: true
-        onTriggered: taxFree.field.forceActiveFocus()
+        onTriggered: screen.takeFocus()
+    }
+    function takeFocus() {
+        taxFree.field.forceActiveFocus()
     }
 }

@@ -3,7 +3,7 @@ import QtTest
 import CorvaneUI
 
 // The intestacy tab inside the window's content: the empty state, the three outcome forms, the
-// fallback classes behind a spouse, and a fresh form on every visit.
+// fallback classes behind a spouse, and a form kept until a new matter.
 TestCase {
     id: testCase
     name: "IntestacyScreen"
@@ -19,6 +19,11 @@ TestCase {
             height: 820
         }
     }
+    SignalSpy {
+        id: packLoads
+        signalName: "dataPackChanged"
+    }
+
     Component {
         id: resultsComponent
         DistributionResultsView {
@@ -160,7 +165,7 @@ TestCase {
     }
 
     // Ctrl+E and the button offer the save dialog for a computed distribution only, with the
-    // intestacy name; the document is the distribution's PDF.
+    // intestacy name; the document is the distribution's PDF, drawn when exported.
     function test_exportOfAComputedDistribution() {
         tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
@@ -168,21 +173,21 @@ TestCase {
         const screen = findChild(root, "intestacyScreen")
         const vm = screen.viewModel
         verify(!root.exportAction.enabled)
-        verify(!findChild(screen, "exportButton").visible)
+        verify(findChild(screen, "exportButton") === null)
         vm.indigenousDistribution = 2  // order in force: refused, nothing to export
         vm.estateText = "250000"
         compare(vm.resultKind, "refused")
         verify(!root.exportAction.enabled)
         vm.indigenousDistribution = 0
         compare(vm.resultKind, "computed")
-        verify(findChild(screen, "exportButton").visible)
+        tryVerify(() => findChild(screen, "exportButton") !== null && findChild(screen, "exportButton").visible)
         vm.matterReference = " Estate of A. Citizen "
         keySequence("Ctrl+E")
         tryVerify(() => root.saveDialog.visible, 1000, "Ctrl+E on the intestacy tab")
         verify(String(root.saveDialog.selectedFile).endsWith("/Intestacy Distribution — Estate of A. Citizen.pdf"),
                String(root.saveDialog.selectedFile))
-        compare(root.exportDocument, vm.exportPdf)
-        verify(vm.exportPdf.byteLength > 1000)
+        compare(String(root.exportDocument).substring(0, 5), "%PDF-")
+        verify(root.exportDocument.byteLength > 1000)
         root.saveDialog.reject()
         tryVerify(() => !root.saveDialog.visible)
     }
@@ -207,19 +212,49 @@ TestCase {
         compare(vm.deathDay.getMonth(), 8)  // September, the month of the session's clock
     }
 
-    // Coming back to the tab starts from an empty form with a new view model.
-    function test_anotherVisitStartsAfresh() {
+    // The form is the window's: a switch of tool keeps it (it used to be made afresh on every
+    // visit, so a switch erased the family), and the reference data are read once. File › New
+    // Matter (Ctrl+N) empties it.
+    function test_formKeptAcrossSwitchesUntilANewMatter() {
+        tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
         root.selectedTool = "intestacy"
         let screen = findChild(root, "intestacyScreen")
-        const first = screen.viewModel
-        screen.viewModel.estateText = "1,000"
+        const vm = screen.viewModel
+        packLoads.target = vm
+        packLoads.clear()
+        tryVerify(() => findChild(screen, "estateField").activeFocus, 1000, "the estate field takes the focus")
+        for (const c of "250000")
+            keyClick(c)
+        findChild(screen, "addSpouse").clicked()
+        screen.registry.addPerson()
+        vm.matterReference = "Estate of A. Citizen"
+        compare(vm.resultKind, "computed")
+
+        root.selectedTool = "super"
         root.selectedTool = "probate"
         root.selectedTool = "intestacy"
         screen = findChild(root, "intestacyScreen")
-        verify(screen.viewModel !== first)
-        compare(screen.viewModel.estateText, "")
+        compare(screen.viewModel, vm)
+        compare(findChild(screen, "estateField").text, "250,000")
+        compare(findChild(screen, "spouseCards").count, 1)
+        compare(screen.registry.count, 1)
+        compare(vm.resultKind, "computed")
+        tryVerify(() => findChild(screen, "estateField").activeFocus, 1000, "the estate field takes the focus again")
+
+        keySequence("Ctrl+N")
+        tryVerify(() => findChild(root, "intestacyScreen") !== null && findChild(root, "intestacyScreen") !== screen)
+        screen = findChild(root, "intestacyScreen")
+        compare(screen.viewModel, vm)
+        compare(vm.estateText, "")
+        compare(vm.matterReference, "")
+        compare(vm.hasResult, false)
         compare(findChild(screen, "estateField").text, "")
+        compare(findChild(screen, "spouseCards").count, 0)
+        compare(screen.registry.count, 0)
+        compare(packLoads.count, 0, "the reference data are not read again")
+        vm.estateText = "1000"
+        compare(vm.resultKind, "computed")
     }
 
     // A merged s 132 taker: one block, a row per capacity, each with its own citation link; no

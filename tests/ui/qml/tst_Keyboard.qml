@@ -39,6 +39,10 @@ TestCase {
         verify(root !== null)
         root.selectedTool = tool
         tryVerify(() => focused() instanceof TextField, 3000, "a field of the tab takes the focus")
+        // The estate field takes the focus twice as the probate tab appears; the test moves it
+        // only after that.
+        if (tool === "probate")
+            tryVerify(() => findChild(root, "quoteEditor").initialFocusDone, 3000, "the estate field has settled")
         return root
     }
 
@@ -316,16 +320,21 @@ TestCase {
         const vm = root.quoteViewModel
         const rows = [["professionalFeeRow", "Professional fee", vm.professionalFee],
                       ["filingFeeRow", "Filing fee", vm.filingFee], ["totalRow", "Total", vm.total]]
+        // The results are made in the background: wait for each row rather than expect it.
         for (const [objectName, label, amount] of rows) {
             verify(amount.startsWith("$"))
-            compare(findChild(root, objectName).Accessible.name, label + ": " + amount)
+            tryVerify(() => findChild(root, objectName) !== null, 2000, objectName + " is made")
+            tryCompare(findChild(root, objectName).Accessible, "name", label + ": " + amount)
         }
     }
 
     function test_badgeOpensAndClosesByKeyboard() {
         const root = makeRoot("probate")
         typeText("850000")
+        // The sources are made in the background: the badge is there, and shown, once they are.
+        tryVerify(() => findChild(root, "professionalSourceBadge") !== null, 2000, "the sources are made")
         const badge = findChild(root, "professionalSourceBadge")
+        tryVerify(() => badge.visible && badge.width > 0, 2000, "the badge is shown")
         const ring = findChild(badge, "focusRing")
         verify(!ring.visible)
         for (let i = 0; i < 10 && focused() !== badge; ++i)

@@ -243,7 +243,10 @@ TestCase {
         tryVerify(() => !badge.cardOpen)
     }
 
-    function test_tabStartsAfreshEachTimeItIsChosen() {
+    // The window keeps the super form while another tab is shown (it used to start afresh on
+    // every visit, which lost what was typed), and the focus comes back to the first amount.
+    function test_formKeptAcrossASwitchOfTool() {
+        tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
         verify(root.quoteViewModel !== null)
         root.selectedTool = "super"
@@ -251,13 +254,15 @@ TestCase {
         const first = findChild(root, "superLoader").item.viewModel
         first.editAmount(SuperBenefitsViewModel.Taxed, "5000")
         compare(findChild(root, "taxedField").text, "5,000")
+        verify(first.hasResult)
 
         root.selectedTool = "probate"
-        tryVerify(() => findChild(root, "taxedField") === null)
+        tryVerify(() => !findChild(root, "taxedField").visible)
         root.selectedTool = "super"
-        tryVerify(() => findChild(root, "taxedField") !== null)
-        compare(findChild(root, "taxedField").text, "")
-        verify(findChild(root, "superLoader").item.viewModel !== first)
-        verify(!findChild(root, "superLoader").item.viewModel.hasResult)
+        tryVerify(() => findChild(root, "taxedField").visible)
+        compare(findChild(root, "superLoader").item.viewModel, first)
+        compare(findChild(root, "taxedField").text, "5,000")
+        verify(first.hasResult)
+        tryVerify(() => findChild(root, "taxFreeField").activeFocus, 1000, "the first amount takes the focus")
     }
 }
