@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and starts the desktop app. Without a display it says so
-# and prices an example estate with `corvane` instead. Arguments go to the program started.
+# Sets up the machine, builds the two programs it may start (the desktop app and `corvane`, with
+# the data files beside them; not the tests and benchmarks) and starts the desktop app. Without a
+# display it says so and prices an example estate with `corvane` instead. Arguments go to the
+# program started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset release
-cmake --build --preset release
+cmake --build --preset release --target corvane-calculator corvane corvane_data_bundle
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/src/app/corvane-calculator "$@"
 fi
