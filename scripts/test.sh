@@ -20,7 +20,9 @@ case "${1:-}" in
     ;;
   --tsan)
     preset=tsan
-    export TSAN_OPTIONS=halt_on_error=1
+    # Races reported wholly inside Qt's uninstrumented libraries are suppressed (each entry says
+    # why); races in our code still fail the run (the test corvane_tsan_canary checks that).
+    export TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/support/tsan-qt.supp"
     ;;
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
