@@ -113,6 +113,16 @@ Instant TimeZone::startOfDay(Instant instant) const {
     return fromUDate(start);
 }
 
+Instant TimeZone::startOfDay(CivilDate date) const {
+    auto calendar = impl_->calendar();
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->clear();
+    calendar->set(date.year, static_cast<int32_t>(date.month) - 1, static_cast<int32_t>(date.day), 0, 0, 0);
+    const UDate start = calendar->getTime(status);
+    if (U_FAILURE(status)) throw std::runtime_error("Unable to compute the start of a day");
+    return fromUDate(start);
+}
+
 std::optional<Instant> TimeZone::addingYears(Instant instant, int years) const {
     auto calendar = impl_->calendar();
     UErrorCode status = U_ZERO_ERROR;

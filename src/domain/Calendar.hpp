@@ -31,6 +31,9 @@ public:
     CivilDate civilDate(Instant instant) const;
     // Local midnight at the start of the day that contains the instant.
     Instant startOfDay(Instant instant) const;
+    // Local midnight at the start of the given day (on a day whose midnight a clock change skips,
+    // the first instant of that day).
+    Instant startOfDay(CivilDate date) const;
     // The same wall-clock time `years` calendar years later (29 February falls back to the
     // 28th); no value when the calendar cannot form that date.
     std::optional<Instant> addingYears(Instant instant, int years) const;
