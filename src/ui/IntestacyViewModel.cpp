@@ -11,6 +11,7 @@
 #include "data/sources/DataSources.hpp"
 #include "domain/AmountText.hpp"
 #include "domain/Calendar.hpp"
+#include "domain/CivilDateText.hpp"
 #include "domain/Decimal.hpp"
 #include "domain/PersonNames.hpp"
 #include "domain/SurvivorsDocument.hpp"
@@ -54,7 +55,8 @@ IntestacyViewModel::~IntestacyViewModel() = default;
 
 Survivors IntestacyViewModel::emptyForm() const {
     Survivors form;
-    form.deathDate = options_.clock();
+    // The start of today in Sydney, as a day picked or typed is.
+    form.deathDate = TimeZone::sydney().startOfDay(options_.clock());
     form.personalEffects = PersonalEffectsValuation{true, std::nullopt, std::nullopt};
     return form;
 }
@@ -141,16 +143,54 @@ void IntestacyViewModel::setDeathDate(Instant date) {
     emit deathDateChanged();
 }
 
+namespace {
+
+QDate toQDate(const CivilDate& date) {
+    return QDate(date.year, static_cast<int>(date.month), static_cast<int>(date.day));
+}
+
+}  // namespace
+
 QDate IntestacyViewModel::deathDay() const {
-    return QDateTime::fromMSecsSinceEpoch(survivors_.deathDate.time_since_epoch().count()).date();
+    return toQDate(TimeZone::sydney().civilDate(survivors_.deathDate));
+}
+
+QDate IntestacyViewModel::today() const {
+    return toQDate(TimeZone::sydney().civilDate(options_.clock()));
 }
 
 void IntestacyViewModel::setDeathDay(const QDate& day) {
     if (!day.isValid()) return;
-    const QDateTime current = QDateTime::fromMSecsSinceEpoch(survivors_.deathDate.time_since_epoch().count());
-    const QDateTime chosen(day, current.time());
-    setDeathDate(Instant(std::chrono::milliseconds(chosen.toMSecsSinceEpoch())));
+    setDeathDayTextError({});
+    const CivilDate date{day.year(), static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day())};
+    setDeathDate(TimeZone::sydney().startOfDay(date));
     recompute();
+}
+
+bool IntestacyViewModel::enterDeathDay(const QString& text) {
+    const auto date = parseCivilDate(text.toStdString());
+    if (!date) {
+        setDeathDayTextError(QStringLiteral("Enter the date as 15/06/2023, 15 Jun 2023 or 2023-06-15."));
+        return false;
+    }
+    setDeathDay(toQDate(*date));
+    return true;
+}
+
+void IntestacyViewModel::setDeathDayTextError(const QString& error) {
+    if (error == deathDayTextError_) return;
+    deathDayTextError_ = error;
+    emit deathDayTextErrorChanged();
+}
+
+QString IntestacyViewModel::deathDateMessage() const {
+    for (const auto& error : validationErrors_) {
+        if (std::holds_alternative<ValidationError::DeathDateInFuture>(error.value)) {
+            const std::string_view text = message(error);
+            return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        }
+    }
+    return {};
 }
 
 void IntestacyViewModel::setIndigenousDistribution(IndigenousDistributionStatus status) {

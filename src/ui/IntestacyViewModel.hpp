@@ -47,8 +47,17 @@ class IntestacyViewModel : public QObject {
     // it is one or the field is empty.
     Q_PROPERTY(QString estateError READ estateError NOTIFY estateErrorChanged)
     Q_PROPERTY(QString matterReference READ matterReference WRITE setMatterReference NOTIFY matterReferenceChanged)
-    // The day of death on the user's calendar; setting a day keeps the time of day.
+    // The day of death in NSW. The death is taken to be at the start of that day in Sydney, as a
+    // survivors document writes a day ("2023-06-15T00:00:00+10:00"), so the figures do not
+    // depend on the hour at which the form was opened; the form opens on the start of today.
     Q_PROPERTY(QDate deathDay READ deathDay WRITE setDeathDay NOTIFY deathDateChanged)
+    // Today in NSW on the view model's clock: the last day the calendar offers.
+    Q_PROPERTY(QDate today READ today CONSTANT)
+    // Why the last typed date of death was not taken; empty when it was (or none was typed).
+    Q_PROPERTY(QString deathDayTextError READ deathDayTextError NOTIFY deathDayTextErrorChanged)
+    // The validator's messages that concern the date of death, shown under the date field as well
+    // as in the list.
+    Q_PROPERTY(QString deathDateMessage READ deathDateMessage NOTIFY validationErrorsChanged)
     // The position of the status in none, application pending, order in force.
     Q_PROPERTY(int indigenousDistribution READ indigenousDistributionIndex WRITE setIndigenousDistributionIndex NOTIFY
                    indigenousDistributionChanged)
@@ -102,6 +111,12 @@ public:
     void setDeathDate(Instant date);
     QDate deathDay() const;
     void setDeathDay(const QDate& day);
+    QDate today() const;
+    // Takes a typed day ("15/06/2023", "15 Jun 2023", "2023-06-15") as the day of death; false,
+    // with deathDayTextError set and the day unchanged, when the text is not such a day.
+    Q_INVOKABLE bool enterDeathDay(const QString& text);
+    QString deathDayTextError() const { return deathDayTextError_; }
+    QString deathDateMessage() const;
     IndigenousDistributionStatus indigenousDistribution() const { return survivors_.indigenousDistribution; }
     void setIndigenousDistribution(IndigenousDistributionStatus status);
     int indigenousDistributionIndex() const { return static_cast<int>(survivors_.indigenousDistribution); }
@@ -166,6 +181,7 @@ signals:
     void estateErrorChanged();
     void matterReferenceChanged();
     void deathDateChanged();
+    void deathDayTextErrorChanged();
     void indigenousDistributionChanged();
     void multipleSpousePreconditionsMetChanged();
     void survivorsChanged();
@@ -196,9 +212,12 @@ private:
     // The form as a new matter starts it.
     Survivors emptyForm() const;
 
+    void setDeathDayTextError(const QString& error);
+
     QString estateText_;
     QString estateError_;
     QString matterReference_;
+    QString deathDayTextError_;
     // The family and the death as the form holds them; the net estate is read from the text when
     // computing.
     Survivors survivors_;

@@ -15,6 +15,7 @@
 #include "data/DataBundle.hpp"
 #include "data/DataCachePaths.hpp"
 #include "data/FileIO.hpp"
+#include "domain/Calendar.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/LegacyInterestRateProvider.hpp"
 #include "pdf/PdfTextLayer.hpp"
@@ -263,6 +264,47 @@ private slots:
         vm.recompute();
         QVERIFY(vm.hasResult());
         QVERIFY(vm.validationMessages().isEmpty());
+    }
+
+    // A day picked (or typed) is the start of that day in Sydney, not that day at the hour the
+    // form was opened: at any hour of the clock, the family of the documented example, entered
+    // through the form with its day of death, gets the figures of that document computed as of
+    // the same moment. The form opens on the start of today.
+    void aDayOfDeathIsTheStartOfThatDayInSydneyAtAnyHour() {
+        const auto document = corvane::json::decode<corvane::Survivors>(
+            corvane::readWholeFile(fs::path(CORVANE_EXAMPLES_DIR) / "spouse-and-child-of-another-relationship.json"));
+        for (const Instant clock : {september2025 + std::chrono::hours(1),
+                                    september2025 + std::chrono::hours(9) + std::chrono::minutes(30)}) {
+            auto o = options(false);
+            o.clock = [clock] { return clock; };
+            IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, o);
+            QVERIFY(vm.deathDate() == corvane::TimeZone::sydney().startOfDay(clock));
+            QCOMPARE(vm.today(), QDate(2025, 9, 1));
+
+            const bool typed = clock > september2025 + std::chrono::hours(5);
+            if (typed) {
+                QVERIFY(!vm.enterDeathDay("31/06/2023"));
+                QCOMPARE(vm.deathDayTextError(), QString("Enter the date as 15/06/2023, 15 Jun 2023 or 2023-06-15."));
+                QVERIFY(vm.enterDeathDay("15 Jun 2023"));
+                QVERIFY(vm.deathDayTextError().isEmpty());
+            } else {
+                vm.setDeathDay(QDate(2023, 6, 15));
+            }
+            QCOMPARE(vm.deathDay(), QDate(2023, 6, 15));
+            QVERIFY(vm.deathDate() == document.deathDate);
+            vm.setPersonalEffects(document.personalEffects);
+            vm.setSpouses(document.spouses);
+            vm.setIssue(document.issue);
+            vm.setEstateText("1,850,000");
+
+            const auto expected = corvane::IntestacyEngine{}.distribute(document, *vm.dataPack(), clock, clock);
+            QVERIFY(expected.computedDistribution());
+            QCOMPARE(computed(vm).entitlements.size(), expected.computedDistribution()->entitlements.size());
+            for (std::size_t i = 0; i < computed(vm).entitlements.size(); ++i) {
+                QCOMPARE(computed(vm).entitlements[i].amount.formattedAUD(),
+                         expected.computedDistribution()->entitlements[i].amount.formattedAUD());
+            }
+        }
     }
 
     // The results view gets the working of the spouse's share under the spouse's entry, ending
