@@ -6,45 +6,6 @@
 
 namespace corvane::ui {
 
-namespace {
-
-void collectUsed(const std::vector<IssueLine>& lines, std::vector<PersonID>& used) {
-    for (const auto& line : lines) {
-        if (const auto* alive = std::get_if<IssueLine::Alive>(&line.value)) {
-            used.push_back(alive->id);
-        } else if (const auto* posthumous = std::get_if<IssueLine::Posthumous>(&line.value)) {
-            used.push_back(posthumous->id);
-        } else if (const auto* predeceased = std::get_if<IssueLine::Predeceased>(&line.value)) {
-            used.push_back(predeceased->originalID);
-            collectUsed(predeceased->descendants, used);
-        }
-    }
-}
-
-PersonID firstUnused(const std::vector<Person>& registry, const std::vector<PersonID>& used) {
-    for (const auto& person : registry) {
-        if (std::find(used.begin(), used.end(), person.id) == used.end()) return person.id;
-    }
-    return PersonID::generate();
-}
-
-}  // namespace
-
-PersonID registryPickOrFresh(const std::vector<Person>& registry, const std::vector<IssueLine>& lines) {
-    std::vector<PersonID> used;
-    collectUsed(lines, used);
-    return firstUnused(registry, used);
-}
-
-PersonID registryPickOrFresh(const std::vector<Person>& registry, const std::vector<AuntUncleLine>& lines) {
-    std::vector<PersonID> used;
-    for (const auto& line : lines) {
-        used.push_back(line.person.id);
-        for (const auto& cousin : line.firstCousins) used.push_back(cousin.person.id);
-    }
-    return firstUnused(registry, used);
-}
-
 PersonRegistry::PersonRegistry(QObject* parent) : QObject(parent) {}
 
 QVariantList PersonRegistry::peopleList() const {

@@ -11,13 +11,6 @@
 
 namespace corvane::ui {
 
-// The identifier for a new line of an editor: the first registry person not yet used in the
-// editor's lines, else a fresh one. Used in issue lines: the id of every living or posthumous
-// line and the original id of every predeceased line, at any depth. Used in aunt and uncle
-// lines: each aunt or uncle and each of their first cousins.
-PersonID registryPickOrFresh(const std::vector<Person>& registry, const std::vector<IssueLine>& lines);
-PersonID registryPickOrFresh(const std::vector<Person>& registry, const std::vector<AuntUncleLine>& lines);
-
 // The people the user names once and then places in several roles (an issue line, a first
 // cousin): reusing one person's identifier is how the input says that one person takes in
 // several capacities. The registry belongs to the survivors form, not to the survivors; its

@@ -92,9 +92,15 @@ void SurvivorsEditor::setViewModel(IntestacyViewModel* viewModel) {
     if (viewModel == viewModel_) return;
     if (viewModel_) disconnect(viewModel_, nullptr, this, nullptr);
     viewModel_ = viewModel;
-    if (viewModel) connect(viewModel, &IntestacyViewModel::survivorsChanged, this, &SurvivorsEditor::rowsChanged);
+    if (viewModel) {
+        connect(viewModel, &IntestacyViewModel::survivorsChanged, this, [this] {
+            if (!namesOnly_) emit rowsChanged();
+            emit namesChanged();
+        });
+    }
     emit viewModelChanged();
     emit rowsChanged();
+    emit namesChanged();
 }
 
 void SurvivorsEditor::setRegistry(PersonRegistry* registry) {
@@ -256,7 +262,32 @@ void SurvivorsEditor::storeLines(Tree tree, std::vector<IssueLine> lines) {
     edited();
 }
 
-QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top, const QString& firstLevel) const {
+namespace {
+
+// What a line is, by its place: the intestate's children and their descendants, or the
+// intestate's brothers and sisters and theirs.
+QString lineLabel(SurvivorsEditor::Tree tree, int depth, bool predeceased) {
+    if (tree == SurvivorsEditor::Tree::Issue) {
+        if (depth == 0) return predeceased ? QStringLiteral("Predeceased line") : QStringLiteral("Alive child");
+        if (depth == 1) return predeceased ? QStringLiteral("Predeceased grandchild") : QStringLiteral("Grandchild");
+    } else {
+        if (depth == 0) return predeceased ? QStringLiteral("Predeceased sibling") : QStringLiteral("Living sibling");
+        if (depth == 1)
+            return predeceased ? QStringLiteral("Predeceased nephew/niece") : QStringLiteral("Nephew/niece");
+    }
+    return predeceased ? QStringLiteral("Predeceased descendant") : QStringLiteral("Descendant");
+}
+
+const PersonID* lineID(const IssueLine& line) {
+    if (const auto* alive = std::get_if<IssueLine::Alive>(&line.value)) return &alive->id;
+    if (const auto* predeceased = std::get_if<IssueLine::Predeceased>(&line.value)) return &predeceased->originalID;
+    if (const auto* posthumous = std::get_if<IssueLine::Posthumous>(&line.value)) return &posthumous->id;
+    return nullptr;
+}
+
+}  // namespace
+
+QVariantList SurvivorsEditor::treeRows(Tree tree, const std::vector<IssueLine>& top, const QString& firstLevel) const {
     const std::vector<SpouseEntry> spouses = viewModel_ ? viewModel_->spouses() : std::vector<SpouseEntry>{};
     const auto choices = otherParentChoices(spouses);
     const auto optionOf = [&choices](const OtherParentRef& ref) {
@@ -266,20 +297,31 @@ QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top, const 
         }
         return -1;  // a spouse no longer recorded
     };
+    const std::string_view unknownSpouse = message(ValidationError::issueLineReferencesUnknownOtherParent());
+    const auto people = registryPeople();
+    const auto registeredName = [&people](const PersonID* id) {
+        for (const auto& person : people) {
+            if (id && person.id == *id) return q(person.displayName);
+        }
+        return QString();
+    };
 
     QVariantList rows;
     const std::function<void(const std::vector<IssueLine>&, const QString&, const QString&, int)> walk =
         [&](const std::vector<IssueLine>& list, const QString& owner, const QString& ownerPerson, int depth) {
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const QString path = owner.isEmpty() ? QString::number(i) : owner + u'/' + QString::number(i);
-                const QString person = ownerPerson.isEmpty()
+                const IssueLine& line = list[i];
+                const QString name = registeredName(lineID(line));
+                const QString person = !name.isEmpty() ? name
+                                       : ownerPerson.isEmpty()
                                            ? QStringLiteral("%1 %2").arg(firstLevel).arg(i + 1)
                                            : QStringLiteral("%1, descendant %2").arg(ownerPerson).arg(i + 1);
-                const IssueLine& line = list[i];
                 QVariantMap row{{QStringLiteral("type"), QStringLiteral("line")},
                                 {QStringLiteral("path"), path},
                                 {QStringLiteral("depth"), depth},
-                                {QStringLiteral("person"), person}};
+                                {QStringLiteral("person"), person},
+                                {QStringLiteral("id"), lineID(line) ? q(lineID(line)->raw.toString()) : QString()}};
                 if (const auto* alive = std::get_if<IssueLine::Alive>(&line.value)) {
                     row.insert(QStringLiteral("lineKind"), QStringLiteral("alive"));
                     row.insert(QStringLiteral("survived"), alive->status.survivedThirtyDays);
@@ -290,8 +332,19 @@ QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top, const 
                 } else {
                     row.insert(QStringLiteral("lineKind"), QStringLiteral("stillborn"));
                 }
+                if (std::holds_alternative<IssueLine::Alive>(line.value) ||
+                    std::holds_alternative<IssueLine::Predeceased>(line.value)) {
+                    row.insert(QStringLiteral("label"),
+                               lineLabel(tree, depth, std::holds_alternative<IssueLine::Predeceased>(line.value)));
+                }
                 const OtherParentRef* ref = line.otherParent();
-                row.insert(QStringLiteral("otherParent"), ref ? optionOf(*ref) : -1);
+                const int option = ref ? optionOf(*ref) : -1;
+                row.insert(QStringLiteral("otherParent"), option);
+                row.insert(QStringLiteral("showOtherParent"), tree == Tree::Issue && depth == 0 && ref != nullptr);
+                row.insert(QStringLiteral("problem"),
+                           ref && option < 0
+                               ? QString::fromUtf8(unknownSpouse.data(), static_cast<qsizetype>(unknownSpouse.size()))
+                               : QString());
                 rows.append(row);
                 if (const auto* predeceased = std::get_if<IssueLine::Predeceased>(&line.value)) {
                     rows.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("descendants")},
@@ -301,33 +354,51 @@ QVariantList SurvivorsEditor::treeRows(const std::vector<IssueLine>& top, const 
                     walk(predeceased->descendants, path, person, depth + 1);
                 }
             }
-            rows.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("add")},
-                                    {QStringLiteral("path"), owner},
-                                    {QStringLiteral("depth"), depth},
-                                    {QStringLiteral("person"), ownerPerson}});
+            const bool siblings = tree == Tree::Siblings && depth == 0;
+            rows.append(
+                QVariantMap{{QStringLiteral("type"), QStringLiteral("add")},
+                            {QStringLiteral("path"), owner},
+                            {QStringLiteral("depth"), depth},
+                            {QStringLiteral("person"), ownerPerson},
+                            {QStringLiteral("addAlive"),
+                             siblings ? QStringLiteral("Add living sibling") : QStringLiteral("Add alive child")},
+                            {QStringLiteral("addPredeceased"), siblings ? QStringLiteral("Add predeceased sibling")
+                                                                        : QStringLiteral("Add predeceased line")}});
         };
     walk(top, QString(), QString(), 0);
     return rows;
 }
 
 QVariantList SurvivorsEditor::issueRows() const {
-    return treeRows(lines(Tree::Issue), QStringLiteral("Child"));
+    return treeRows(Tree::Issue, lines(Tree::Issue), QStringLiteral("Child"));
 }
 QVariantList SurvivorsEditor::siblingRows() const {
-    return treeRows(lines(Tree::Siblings), QStringLiteral("Sibling"));
+    return treeRows(Tree::Siblings, lines(Tree::Siblings), QStringLiteral("Sibling"));
 }
 
-void SurvivorsEditor::addLine(Tree tree, const QString& ownerPath, bool alive) {
+void SurvivorsEditor::appendLine(Tree tree, const QString& ownerPath, bool alive, const PersonID& id) {
     if (!viewModel_) return;
     auto top = lines(tree);
     auto* list = ownedList(top, ownerPath);
     if (!list) return;
-    // Identifiers already in use anywhere in this editor's lines are passed over.
-    const PersonID id = registryPickOrFresh(registryPeople(), top);
-    const OtherParentRef otherParent = defaultOtherParent(viewModel_->spouses());
+    // Only the intestate's own children decide between the spouse's branches: every other line
+    // has another partner as its other parent.
+    const OtherParentRef otherParent = tree == Tree::Issue && ownerPath.isEmpty()
+                                           ? defaultOtherParent(viewModel_->spouses())
+                                           : OtherParentRef::other();
     list->push_back(alive ? IssueLine::alive(id, otherParent, TakerStatus::qualifying)
                           : IssueLine::predeceased(id, otherParent, {}));
     storeLines(tree, std::move(top));
+}
+
+void SurvivorsEditor::addLine(Tree tree, const QString& ownerPath, bool alive) {
+    appendLine(tree, ownerPath, alive, PersonID::generate());
+}
+
+void SurvivorsEditor::addLineFromRegistry(Tree tree, const QString& ownerPath, bool alive, int registryIndex) {
+    const auto people = registryPeople();
+    if (registryIndex < 0 || registryIndex >= static_cast<int>(people.size())) return;
+    appendLine(tree, ownerPath, alive, people[static_cast<std::size_t>(registryIndex)].id);
 }
 
 void SurvivorsEditor::removeLine(Tree tree, const QString& path) {
@@ -375,22 +446,41 @@ QVariantList SurvivorsEditor::auntUncleRows() const {
     QVariantList rows;
     if (!viewModel_) return rows;
     for (const auto& line : viewModel_->auntsUncles()) {
-        const QString person = line.person.displayName.empty() ? QStringLiteral("Aunt/Uncle %1").arg(rows.size() + 1)
-                                                               : q(line.person.displayName);
         QVariantList cousins;
         for (const auto& cousin : line.firstCousins) {
-            cousins.append(QVariantMap{
-                {QStringLiteral("name"), q(cousin.person.displayName)},
-                {QStringLiteral("person"), cousin.person.displayName.empty()
-                                               ? QStringLiteral("Cousin %1 of %2").arg(cousins.size() + 1).arg(person)
-                                               : q(cousin.person.displayName)}});
+            cousins.append(QVariantMap{{QStringLiteral("name"), q(cousin.person.displayName)}});
         }
         rows.append(QVariantMap{{QStringLiteral("alive"), line.alive},
                                 {QStringLiteral("name"), q(line.person.displayName)},
-                                {QStringLiteral("person"), person},
                                 {QStringLiteral("cousins"), cousins}});
     }
     return rows;
+}
+
+QStringList SurvivorsEditor::auntUnclePeople() const {
+    QStringList people;
+    if (!viewModel_) return people;
+    for (const auto& line : viewModel_->auntsUncles()) {
+        people << (line.person.displayName.empty() ? QStringLiteral("Aunt/Uncle %1").arg(people.size() + 1)
+                                                   : q(line.person.displayName));
+    }
+    return people;
+}
+
+QVariantList SurvivorsEditor::cousinPeople() const {
+    QVariantList all;
+    if (!viewModel_) return all;
+    const QStringList owners = auntUnclePeople();
+    for (std::size_t i = 0; i < viewModel_->auntsUncles().size(); ++i) {
+        QStringList cousins;
+        for (const auto& cousin : viewModel_->auntsUncles()[i].firstCousins) {
+            cousins << (cousin.person.displayName.empty()
+                            ? QStringLiteral("Cousin %1 of %2").arg(cousins.size() + 1).arg(owners[static_cast<int>(i)])
+                            : q(cousin.person.displayName));
+        }
+        all.append(cousins);
+    }
+    return all;
 }
 
 QStringList SurvivorsEditor::registryNames() const {
@@ -401,12 +491,35 @@ QStringList SurvivorsEditor::registryNames() const {
     return names;
 }
 
-void SurvivorsEditor::addAuntUncle(bool alive) {
+QString SurvivorsEditor::registeredName(const QString& id) const {
+    for (const auto& person : registryPeople()) {
+        if (q(person.id.raw.toString()) == id) return q(person.displayName);
+    }
+    return {};
+}
+
+void SurvivorsEditor::appendAuntUncle(Person person, bool alive) {
     if (!viewModel_) return;
     auto lines = viewModel_->auntsUncles();
-    const PersonID id = registryPickOrFresh(registryPeople(), lines);
-    lines.push_back(AuntUncleLine{Person{id, {}, std::nullopt}, alive, TakerStatus::qualifying, {}});
+    lines.push_back(AuntUncleLine{std::move(person), alive, TakerStatus::qualifying, {}});
     viewModel_->setAuntsUncles(std::move(lines));
+    edited();
+}
+
+void SurvivorsEditor::addAuntUncle(bool alive) {
+    appendAuntUncle(Person{PersonID::generate(), {}, std::nullopt}, alive);
+}
+
+void SurvivorsEditor::addAuntUncleFromRegistry(bool alive, int registryIndex) {
+    const auto people = registryPeople();
+    if (registryIndex < 0 || registryIndex >= static_cast<int>(people.size())) return;
+    appendAuntUncle(people[static_cast<std::size_t>(registryIndex)], alive);
+}
+
+void SurvivorsEditor::storeNames(std::vector<AuntUncleLine> lines) {
+    namesOnly_ = true;
+    viewModel_->setAuntsUncles(std::move(lines));
+    namesOnly_ = false;
     edited();
 }
 
@@ -424,16 +537,14 @@ void SurvivorsEditor::setAuntUncleName(int index, const QString& name) {
     auto& person = lines[static_cast<std::size_t>(index)].person;
     if (person.displayName == name.toStdString()) return;
     person.displayName = name.toStdString();
-    viewModel_->setAuntsUncles(std::move(lines));
-    edited();
+    storeNames(std::move(lines));
 }
 
 void SurvivorsEditor::addCousin(int auntUncle) {
     if (!viewModel_ || auntUncle < 0 || auntUncle >= static_cast<int>(viewModel_->auntsUncles().size())) return;
     auto lines = viewModel_->auntsUncles();
-    const PersonID id = registryPickOrFresh(registryPeople(), lines);
     lines[static_cast<std::size_t>(auntUncle)].firstCousins.push_back(
-        CousinTaker{Person{id, {}, std::nullopt}, TakerStatus::qualifying});
+        CousinTaker{Person{PersonID::generate(), {}, std::nullopt}, TakerStatus::qualifying});
     viewModel_->setAuntsUncles(std::move(lines));
     edited();
 }
@@ -467,8 +578,7 @@ void SurvivorsEditor::setCousinName(int auntUncle, int cousin, const QString& na
     auto& person = cousins[static_cast<std::size_t>(cousin)].person;
     if (person.displayName == name.toStdString()) return;
     person.displayName = name.toStdString();
-    viewModel_->setAuntsUncles(std::move(lines));
-    edited();
+    storeNames(std::move(lines));
 }
 
 }  // namespace corvane::ui

@@ -1,5 +1,5 @@
-// The survivors form's edits over the intestacy view model: identifiers for new lines from the
-// registry, the other parent of a new child, the parent and grandparent check boxes, spouse
+// The survivors form's edits over the intestacy view model: new lines as new people and registry
+// people only where picked, the other parent of a new child, the parent and grandparent check boxes, spouse
 // cards with their de facto evidence, the issue tree by path, aunts, uncles and cousins, and a
 // recompute after every edit.
 #include <QSignalSpy>
@@ -52,25 +52,131 @@ private slots:
         vm_.reset();
     }
 
-    // Two children while two registry people are unused take those people in order; a third
-    // gets a fresh identifier. A descendant line counts in the same editor.
-    void newChildrenTakeRegistryPeopleInOrderThenFreshOnes() {
+    // A new row is a new person, even while registry people are unused; a registry person takes a
+    // row only when picked there, and the row goes by their name.
+    void newRowsAreNewPeopleAndRegistryPeopleOnlyWhenPicked() {
         registry_->addPerson();
-        registry_->addPerson();
-        editor_->addLine(Tree::Issue, "", false);  // a predeceased child: the first person
-        editor_->addLine(Tree::Issue, "0", true);  // a grandchild under it: the second
-        editor_->addLine(Tree::Issue, "", true);   // fresh
-        const auto& issue = vm_->issue();
-        QCOMPARE(issue.size(), std::size_t(2));
-        const auto& predeceased = std::get<IssueLine::Predeceased>(issue[0].value);
-        QVERIFY(predeceased.originalID == registry_->people()[0].id);
-        QVERIFY(alive(predeceased.descendants.at(0)).id == registry_->people()[1].id);
-        const auto third = alive(issue[1]).id;
-        QVERIFY(third != registry_->people()[0].id && third != registry_->people()[1].id);
-        QVERIFY(alive(issue[1]).status == corvane::TakerStatus::qualifying);
-        // Siblings are another editor: the registry starts over there.
+        registry_->setDisplayName(0, "Pat");
+        const auto pat = registry_->people()[0].id;
+        editor_->addLine(Tree::Issue, "", false);
+        editor_->addLine(Tree::Issue, "0", true);
         editor_->addLine(Tree::Siblings, "", true);
-        QVERIFY(alive(vm_->siblings().at(0)).id == registry_->people()[0].id);
+        editor_->addAuntUncle(true);
+        editor_->addAuntUncle(false);
+        editor_->addCousin(1);
+        const auto& predeceased = std::get<IssueLine::Predeceased>(vm_->issue()[0].value);
+        const std::vector<corvane::PersonID> fresh{
+            predeceased.originalID,          alive(predeceased.descendants[0]).id,
+            alive(vm_->siblings()[0]).id,    vm_->auntsUncles()[0].person.id,
+            vm_->auntsUncles()[1].person.id, vm_->auntsUncles()[1].firstCousins[0].person.id};
+        for (const auto& id : fresh) QVERIFY(id != pat);
+        QCOMPARE(vm_->auntsUncles()[0].person.displayName, std::string());
+
+        editor_->addLineFromRegistry(Tree::Issue, "0", true, 0);
+        QVERIFY(alive(std::get<IssueLine::Predeceased>(vm_->issue()[0].value).descendants[1]).id == pat);
+        QCOMPARE(editor_->issueRows()[3].toMap().value("person").toString(), QString("Pat"));
+        QCOMPARE(editor_->registeredName(editor_->issueRows()[3].toMap().value("id").toString()), QString("Pat"));
+        QCOMPARE(editor_->registeredName(editor_->issueRows()[2].toMap().value("id").toString()), QString());
+        editor_->addAuntUncleFromRegistry(false, 0);
+        QVERIFY(vm_->auntsUncles()[2].person.id == pat);
+        QCOMPARE(editor_->auntUnclePeople()[2], QString("Pat"));
+        editor_->addLineFromRegistry(Tree::Issue, "", true, 3);  // no such person: nothing happens
+        QCOMPARE(vm_->issue().size(), std::size_t(1));
+    }
+
+    // Pat is registered, then Uncle Bob (living) and Aunt May (predeceased) are added and Pat is
+    // picked as Aunt May's child: Uncle Bob and Pat share the estate. (New rows once took the first
+    // unused registry person, which made Uncle Bob into Pat and paid Pat the whole estate.)
+    void aRegisteredCousinAndANewUncleAreTwoPeople() {
+        registry_->addPerson();
+        registry_->setDisplayName(0, "Pat");
+        editor_->addAuntUncle(true);
+        editor_->setAuntUncleName(0, "Uncle Bob");
+        editor_->addAuntUncle(false);
+        editor_->setAuntUncleName(1, "Aunt May");
+        editor_->addCousinFromRegistry(1, 0);
+        QVERIFY(vm_->validationMessages().isEmpty());
+        const auto* d = vm_->result()->computedDistribution();
+        QVERIFY(d);
+        QCOMPARE(d->entitlements.size(), std::size_t(2));
+        QCOMPARE(d->entitlements[0].person.displayName, std::string("Uncle Bob"));
+        QCOMPARE(d->entitlements[0].amount.formattedAUD(), std::string("$450,000.00"));
+        QVERIFY(d->entitlements[1].person.id == registry_->people()[0].id);
+        QCOMPARE(d->entitlements[1].person.displayName, std::string("Pat"));
+        QCOMPARE(d->entitlements[1].amount.formattedAUD(), std::string("$450,000.00"));
+    }
+
+    // Storing a name leaves the aunts' and uncles' rows in place (the control the user moves to
+    // from the name field stays to take the click); the names read out follow it.
+    void aNameStoredLeavesTheRowsInPlace() {
+        editor_->addAuntUncle(false);
+        editor_->addCousin(0);
+        QSignalSpy rows(editor_.get(), &SurvivorsEditor::rowsChanged);
+        QSignalSpy names(editor_.get(), &SurvivorsEditor::namesChanged);
+        QSignalSpy recomputes(vm_.get(), &IntestacyViewModel::recomputed);
+        QCOMPARE(editor_->cousinPeople()[0].toStringList(), QStringList{"Cousin 1 of Aunt/Uncle 1"});
+        editor_->setAuntUncleName(0, "May");
+        editor_->setCousinName(0, 0, "Sam");
+        QCOMPARE(rows.count(), 0);
+        QCOMPARE(names.count(), 2);
+        QCOMPARE(recomputes.count(), 2);
+        QCOMPARE(editor_->auntUnclePeople(), QStringList{"May"});
+        QCOMPARE(editor_->cousinPeople()[0].toStringList(), QStringList{"Sam"});
+        editor_->addCousin(0);
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(editor_->cousinPeople()[0].toStringList(), (QStringList{"Sam", "Cousin 2 of May"}));
+    }
+
+    // What each line is called, by its list and depth, and where the other parent is asked: only
+    // for the intestate's own children. A grandchild or a sibling has another partner as the
+    // other parent, whatever spouse is recorded.
+    void linesAreNamedForTheirPlace() {
+        editor_->addSpouse();
+        editor_->addLine(Tree::Issue, "", false);
+        editor_->addLine(Tree::Issue, "0", false);
+        editor_->addLine(Tree::Issue, "0/0", true);
+        editor_->addLine(Tree::Issue, "0", true);
+        editor_->removeSpouse(0);
+        editor_->addLine(Tree::Siblings, "", true);
+        editor_->addLine(Tree::Siblings, "", false);
+        editor_->addLine(Tree::Siblings, "1", true);
+        QStringList shape;
+        const auto describe = [&shape](const QVariantList& rows) {
+            for (const auto& row : rows) {
+                const auto m = row.toMap();
+                if (m.value("type") == "line")
+                    shape << m.value("label").toString() +
+                                 (m.value("showOtherParent").toBool() ? " (other parent)" : "");
+                if (m.value("type") == "add")
+                    shape << m.value("addAlive").toString() + " | " + m.value("addPredeceased").toString();
+            }
+        };
+        describe(editor_->issueRows());
+        describe(editor_->siblingRows());
+        QCOMPARE(shape,
+                 (QStringList{
+                     "Predeceased line (other parent)", "Predeceased grandchild", "Descendant",
+                     "Add alive child | Add predeceased line", "Grandchild", "Add alive child | Add predeceased line",
+                     "Add alive child | Add predeceased line", "Living sibling", "Predeceased sibling", "Nephew/niece",
+                     "Add alive child | Add predeceased line", "Add living sibling | Add predeceased sibling"}));
+        const auto& child = std::get<IssueLine::Predeceased>(vm_->issue()[0].value);
+        QVERIFY(std::get<IssueLine::Predeceased>(child.descendants[0].value).otherParent == OtherParentRef::other());
+        QVERIFY(alive(child.descendants[1]).otherParent == OtherParentRef::other());
+    }
+
+    // A child of a spouse who is then removed carries the validator's message on its own row; the
+    // other rows carry none.
+    void aLineWhoseOtherParentIsGoneSaysSoOnItsRow() {
+        editor_->addSpouse();
+        editor_->addLine(Tree::Issue, "", true);
+        editor_->addLine(Tree::Issue, "", true);
+        editor_->setOtherParent(Tree::Issue, "1", 1);
+        QCOMPARE(editor_->issueRows()[0].toMap().value("problem").toString(), QString());
+        editor_->removeSpouse(0);
+        const QString message("An issue line references a spouse that isn't listed.");
+        QCOMPARE(editor_->issueRows()[0].toMap().value("problem").toString(), message);
+        QCOMPARE(editor_->issueRows()[1].toMap().value("problem").toString(), QString());
+        QCOMPARE(vm_->validationMessages(), QStringList{message});
     }
 
     void theOtherParentOfANewChild() {
@@ -194,24 +300,20 @@ private slots:
         registry_->addPerson();
         QCOMPARE(editor_->registryNames(), (QStringList{"Robin", "Unnamed person"}));
 
-        editor_->addAuntUncle(false);  // takes Robin's id, with no name of its own
-        QVERIFY(vm_->auntsUncles()[0].person.id == registry_->people()[0].id);
-        QCOMPARE(vm_->auntsUncles()[0].person.displayName, std::string());
-        editor_->addCousin(0);  // the second registry person
-        QVERIFY(vm_->auntsUncles()[0].firstCousins[0].person.id == registry_->people()[1].id);
+        editor_->addAuntUncle(false);
+        editor_->addCousin(0);
         editor_->addCousinFromRegistry(0, 0);
         // Someone not yet named is told by their place.
-        QCOMPARE(editor_->auntUncleRows()[0].toMap().value("person").toString(), QString("Aunt/Uncle 1"));
-        QCOMPARE(editor_->auntUncleRows()[0].toMap().value("cousins").toList()[0].toMap().value("person").toString(),
-                 QString("Cousin 1 of Aunt/Uncle 1"));
+        QCOMPARE(editor_->auntUnclePeople()[0], QString("Aunt/Uncle 1"));
+        QCOMPARE(editor_->cousinPeople()[0].toStringList()[0], QString("Cousin 1 of Aunt/Uncle 1"));
         QCOMPARE(vm_->auntsUncles()[0].firstCousins[1].person.displayName, std::string("Robin"));
         editor_->setCousinName(0, 0, "Sam");
         editor_->setAuntUncleName(0, "Pat");
         const QVariantMap row = editor_->auntUncleRows()[0].toMap();
         QCOMPARE(row.value("name").toString(), QString("Pat"));
         QCOMPARE(row.value("cousins").toList()[0].toMap().value("name").toString(), QString("Sam"));
-        QCOMPARE(row.value("person").toString(), QString("Pat"));
-        QCOMPARE(row.value("cousins").toList()[1].toMap().value("person").toString(), QString("Robin"));
+        QCOMPARE(editor_->auntUnclePeople()[0], QString("Pat"));
+        QCOMPARE(editor_->cousinPeople()[0].toStringList()[1], QString("Robin"));
         QCOMPARE(vm_->result()->computedDistribution()->entitlements.size(), std::size_t(2));
 
         editor_->addAuntUncle(true);

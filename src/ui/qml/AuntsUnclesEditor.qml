@@ -7,14 +7,12 @@ import QtQuick.Layouts
 import CorvaneUI
 
 // Aunts and uncles, and for a predeceased one the first cousins who stand in their place.
-// Names are stored when the field is left (or Return is pressed).
+// Names are stored when the field is left (or Return is pressed); storing one leaves the rows in
+// place, so the button the user goes to from a name field takes that first click.
 ColumnLayout {
     id: aunts
 
     required property SurvivorsEditor editor
-    // How the "Add cousin from registry…" button last opened its menu had the focus (to give it back
-    // in the same way once a cousin chosen there has made the rows afresh).
-    property int registryFocusReason: Qt.OtherFocusReason
 
     spacing: 8
 
@@ -37,6 +35,8 @@ ColumnLayout {
             readonly property alias cousins: cousins
             readonly property alias addCousinButton: addCousin
             readonly property alias registryButton: fromRegistry
+            // Who this aunt or uncle is, for a screen reader.
+            readonly property string person: aunts.editor.auntUnclePeople[index] || ""
             Layout.fillWidth: true
             spacing: 4
 
@@ -60,7 +60,7 @@ ColumnLayout {
                 Button {
                     id: removeLine
                     text: qsTr("Remove")
-                    Accessible.name: qsTr("Remove %1").arg(line.modelData.person)
+                    Accessible.name: qsTr("Remove %1").arg(line.person)
                     flat: true
                     onClicked: {
                         const at = line.index
@@ -88,20 +88,21 @@ ColumnLayout {
                         required property var modelData
                         required property int index
                         readonly property alias removeButton: removeCousin
+                        readonly property string person: (aunts.editor.cousinPeople[line.index] || [])[index] || ""
                         Layout.fillWidth: true
                         TextField {
                             Layout.fillWidth: true
                             placeholderText: qsTr("Cousin name")
                             text: cousin.modelData.name
                             selectByMouse: true
-                            Accessible.name: qsTr("Cousin %1 of %2").arg(cousin.index + 1).arg(line.modelData.person)
+                            Accessible.name: qsTr("Cousin %1 of %2").arg(cousin.index + 1).arg(line.person)
                             onEditingFinished: focusKeeper.around(() => aunts.editor.setCousinName(line.index, cousin.index,
                                                                                                    text))
                         }
                         Button {
                             id: removeCousin
                             text: qsTr("Remove")
-                            Accessible.name: qsTr("Remove %1").arg(cousin.modelData.person)
+                            Accessible.name: qsTr("Remove %1").arg(cousin.person)
                             flat: true
                             onClicked: {
                                 const at = line.index
@@ -123,7 +124,7 @@ ColumnLayout {
                     Button {
                         id: addCousin
                         text: qsTr("Add cousin")
-                        Accessible.name: qsTr("Add cousin for %1").arg(line.modelData.person)
+                        Accessible.name: qsTr("Add cousin for %1").arg(line.person)
                         onClicked: {
                             const at = line.index
                             const rows = lines
@@ -133,56 +134,53 @@ ColumnLayout {
                                             })
                         }
                     }
-                    Button {
+                    RegistryAddButton {
                         id: fromRegistry
                         text: qsTr("Add cousin from registry…")
-                        Accessible.name: qsTr("Add cousin from registry for %1").arg(line.modelData.person)
-                        enabled: aunts.editor.registryNames.length > 0
-                        onClicked: {
-                            aunts.registryFocusReason = fromRegistry.activeFocus ? fromRegistry.focusReason
-                                                                                 : Qt.OtherFocusReason
-                            registryMenu.popup(fromRegistry, 0, fromRegistry.height)
-                        }
-                        Menu {
-                            id: registryMenu
-                            Repeater {
-                                model: aunts.editor.registryNames
-                                delegate: MenuItem {
-                                    required property string modelData
-                                    required property int index
-                                    text: modelData
-                                    onTriggered: {
-                                        const at = line.index
-                                        const rows = lines
-                                        const reason = aunts.registryFocusReason
-                                        aunts.editor.addCousinFromRegistry(at, index)
-                                        // The menu closes first, handing the focus back to the button
-                                        // it came from, which went with its row.
-                                        Qt.callLater(() => {
-                                                         const row = rows.itemAt(at)
-                                                         if (row)
-                                                             row.registryButton.forceActiveFocus(reason)
-                                                     })
-                                    }
-                                }
+                        Accessible.name: qsTr("Add cousin from registry for %1").arg(line.person)
+                        names: aunts.editor.registryNames
+                        refind: {
+                            const at = line.index
+                            const rows = lines
+                            return () => {
+                                const row = rows.itemAt(at)
+                                return row ? row.registryButton : null
                             }
                         }
+                        onChosen: index => aunts.editor.addCousinFromRegistry(line.index, index)
                     }
                 }
             }
         }
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: 8
         Button {
             id: addLiving
             text: qsTr("Add living aunt/uncle")
             onClicked: aunts.editor.addAuntUncle(true)
         }
+        RegistryAddButton {
+            id: addLivingRegistry
+            text: qsTr("…from registry")
+            Accessible.name: qsTr("Add living aunt/uncle from registry")
+            names: aunts.editor.registryNames
+            refind: () => addLivingRegistry
+            onChosen: index => aunts.editor.addAuntUncleFromRegistry(true, index)
+        }
         Button {
             text: qsTr("Add predeceased aunt/uncle")
             onClicked: aunts.editor.addAuntUncle(false)
+        }
+        RegistryAddButton {
+            id: addPredeceasedRegistry
+            text: qsTr("…from registry")
+            Accessible.name: qsTr("Add predeceased aunt/uncle from registry")
+            names: aunts.editor.registryNames
+            refind: () => addPredeceasedRegistry
+            onChosen: index => aunts.editor.addAuntUncleFromRegistry(false, index)
         }
     }
 }

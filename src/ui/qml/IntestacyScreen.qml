@@ -16,6 +16,9 @@ Flickable {
     readonly property alias registry: registry
     readonly property alias form: form
     readonly property bool hasResult: viewModel !== null && viewModel.hasResult
+    // The input's problems are listed under the form: the hint to enter an estate is not shown
+    // with them.
+    readonly property bool hasErrors: viewModel !== null && viewModel.validationMessages.length > 0
 
     contentWidth: width
     contentHeight: page.implicitHeight + 16 + 20
@@ -76,12 +79,12 @@ Flickable {
             color: Theme.hairline
         }
 
-        // The outcome, or the hint while there is none. Each fades as the other takes its place,
+        // The outcome, or the hint while there is none (and no problem with the input). Each fades as the other takes its place,
         // and the outcome slides in from the top.
         Item {
             id: outcome
             Layout.fillWidth: true
-            implicitHeight: screen.hasResult ? results.implicitHeight : hint.implicitHeight
+            implicitHeight: screen.hasResult ? results.implicitHeight : screen.hasErrors ? 0 : hint.implicitHeight
             Behavior on implicitHeight {
                 NumberAnimation {
                     duration: Theme.fadeDuration
@@ -118,7 +121,7 @@ Flickable {
                 objectName: "emptyHint"
                 width: parent.width
                 implicitHeight: Math.max(140, hintContent.implicitHeight)
-                opacity: screen.hasResult ? 0 : 1
+                opacity: screen.hasResult || screen.hasErrors ? 0 : 1
                 visible: opacity > 0
                 Behavior on opacity {
                     NumberAnimation {

@@ -15,8 +15,6 @@ ColumnLayout {
     // SurvivorsEditor.Issue or SurvivorsEditor.Siblings.
     required property int which
     required property var rows
-    // What the top list is, where that is not the children: its add buttons are named for it.
-    property string listName: ""
     // The control used last from the keyboard ("<path>/<control>"): the rows are made afresh on
     // every change, and that control takes the keyboard focus back in its new row.
     property string refocus: ""
@@ -51,6 +49,19 @@ ColumnLayout {
         id: rowFocus
     }
 
+    // A finder for the control `name` of the add row of the list at `path`, once the rows have
+    // been made afresh.
+    function addRowControl(path, name) {
+        return () => {
+            for (let i = 0; i < lines.count; ++i) {
+                const row = lines.itemAt(i)
+                if (row && row.type === "add" && row.modelData.path === path)
+                    return row[name]
+            }
+            return null
+        }
+    }
+
     Repeater {
         id: lines
         model: tree.rows
@@ -62,6 +73,8 @@ ColumnLayout {
             readonly property string person: modelData.person
             readonly property alias removeButton: removeButton
             readonly property alias addButton: addAlive
+            readonly property alias aliveRegistryButton: addAliveRegistry
+            readonly property alias predeceasedRegistryButton: addPredeceasedRegistry
             Layout.fillWidth: true
             Layout.leftMargin: 16 * (type === "descendants" ? modelData.depth - 1 : modelData.depth)
             spacing: 4
@@ -87,11 +100,21 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 10
                 Label {
-                    text: row.lineKind === "alive" ? qsTr("Alive child")
-                        : row.lineKind === "predeceased" ? qsTr("Predeceased line")
+                    text: row.modelData.label !== undefined ? row.modelData.label
                         : row.lineKind === "posthumous" ? qsTr("Posthumous (s 107(1)(b))")
                         : qsTr("Stillborn (recorded)")
                     font.pixelSize: Theme.body
+                    color: Theme.primary
+                }
+                // Someone picked from the registry goes by their name there.
+                Label {
+                    objectName: "registeredName"
+                    readonly property string name: tree.editor.registryNames.length >= 0 && row.type === "line"
+                                                   ? tree.editor.registeredName(row.modelData.id) : ""
+                    visible: name !== ""
+                    text: name
+                    font.pixelSize: Theme.body
+                    font.weight: Font.DemiBold
                     color: Theme.primary
                 }
                 CheckBox {
@@ -118,13 +141,13 @@ ColumnLayout {
                                             () => list.afterRemoval(path))
                     }
                 }
-                ComboBox {
+                FittedComboBox {
                     id: otherParent
-                    visible: row.lineKind === "alive" || row.lineKind === "predeceased"
+                    objectName: "otherParentPicker"
+                    visible: row.modelData.showOtherParent === true
                     Accessible.name: qsTr("Other parent, %1").arg(row.person)
                     model: tree.editor.otherParentOptions
                     currentIndex: row.modelData.otherParent !== undefined ? row.modelData.otherParent : -1
-                    implicitContentWidthPolicy: ComboBox.WidestText
                     onActivated: index => {
                         tree.refocusOn(otherParent, row.modelData.path, "otherParent")
                         tree.editor.setOtherParent(tree.which, row.modelData.path, index)
@@ -134,6 +157,16 @@ ColumnLayout {
                     Layout.fillWidth: true
                 }
             }
+            // The line's own problem, beside it as well as in the list under the form.
+            Label {
+                objectName: "lineProblem"
+                visible: row.type === "line" && row.modelData.problem !== ""
+                Layout.fillWidth: true
+                text: row.type === "line" ? row.modelData.problem : ""
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.callout
+                color: Theme.error
+            }
 
             Label {
                 visible: row.type === "descendants"
@@ -142,28 +175,45 @@ ColumnLayout {
                 color: Theme.secondary
             }
 
-            RowLayout {
+            Flow {
                 visible: row.type === "add"
+                Layout.fillWidth: true
                 spacing: 8
+                // The add buttons' names say under whom the line goes.
+                readonly property string place: row.person !== "" ? qsTr(" for %1").arg(row.person) : ""
                 Button {
                     id: addAlive
-                    text: qsTr("Add alive child")
-                    Accessible.name: row.person !== "" ? qsTr("Add alive child for %1").arg(row.person)
-                                   : tree.listName !== "" ? qsTr("Add alive child to %1").arg(tree.listName) : text
+                    text: row.type === "add" ? row.modelData.addAlive : ""
+                    Accessible.name: text + parent.place
                     onClicked: {
                         tree.refocusOn(addAlive, row.modelData.path, "alive")
                         tree.editor.addLine(tree.which, row.modelData.path, true)
                     }
                 }
+                RegistryAddButton {
+                    id: addAliveRegistry
+                    text: qsTr("…from registry")
+                    Accessible.name: qsTr("%1 from registry%2").arg(addAlive.text).arg(parent.place)
+                    names: tree.editor.registryNames
+                    refind: tree.addRowControl(row.modelData.path, "aliveRegistryButton")
+                    onChosen: index => tree.editor.addLineFromRegistry(tree.which, row.modelData.path, true, index)
+                }
                 Button {
                     id: addPredeceased
-                    text: qsTr("Add predeceased line")
-                    Accessible.name: row.person !== "" ? qsTr("Add predeceased line for %1").arg(row.person)
-                                   : tree.listName !== "" ? qsTr("Add predeceased line to %1").arg(tree.listName) : text
+                    text: row.type === "add" ? row.modelData.addPredeceased : ""
+                    Accessible.name: text + parent.place
                     onClicked: {
                         tree.refocusOn(addPredeceased, row.modelData.path, "predeceased")
                         tree.editor.addLine(tree.which, row.modelData.path, false)
                     }
+                }
+                RegistryAddButton {
+                    id: addPredeceasedRegistry
+                    text: qsTr("…from registry")
+                    Accessible.name: qsTr("%1 from registry%2").arg(addPredeceased.text).arg(parent.place)
+                    names: tree.editor.registryNames
+                    refind: tree.addRowControl(row.modelData.path, "predeceasedRegistryButton")
+                    onChosen: index => tree.editor.addLineFromRegistry(tree.which, row.modelData.path, false, index)
                 }
             }
         }

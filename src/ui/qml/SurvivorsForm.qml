@@ -77,12 +77,26 @@ ColumnLayout {
                 objectName: "estateField"
                 Layout.alignment: Qt.AlignBaseline
                 Layout.fillWidth: true
+                // The layout gives the width; the font follows it (below).
+                implicitWidth: 120
                 text: form.viewModel.estateText
                 placeholderText: "0"
                 placeholderTextColor: Theme.tertiary
                 color: Theme.primary
-                font.pixelSize: Theme.estateField
+                // A long figure is drawn smaller until the whole of it fits (down to a third of the
+                // size); away from the keyboard the field shows a figure from its first digit.
+                font.pixelSize: Math.max(Math.floor(Theme.estateField / 3),
+                                         Math.min(Theme.estateField,
+                                                  Math.floor(Theme.estateField * (width - 4) / Math.max(1, fullSize.advanceWidth))))
                 font.family: Theme.monospaceDigitsFamily
+                onActiveFocusChanged: if (!activeFocus) ensureVisible(0)
+                onTextChanged: if (!activeFocus) ensureVisible(0)
+                TextMetrics {
+                    id: fullSize
+                    font.family: Theme.monospaceDigitsFamily
+                    font.pixelSize: Theme.estateField
+                    text: estateField.text
+                }
                 leftPadding: 0
                 rightPadding: 0
                 background: Item {
@@ -119,24 +133,23 @@ ColumnLayout {
     }
 
     // 2. Date of death and matter reference
-    RowLayout {
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 16
-        ColumnLayout {
-            spacing: 4
-            SectionCaption {
-                text: qsTr("DATE OF DEATH")
-            }
-            DeathDateField {
-                objectName: "deathDateField"
-                // Qt 6.4's linter has no type description of QDate, which QML reads as a date.
-                date: form.viewModel.deathDay // qmllint disable type
-                onPicked: day => form.viewModel.deathDay = day
-            }
+        columns: 2
+        columnSpacing: 16
+        rowSpacing: 4
+        SectionCaption {
+            Layout.columnSpan: 2
+            text: qsTr("DATE OF DEATH")
+        }
+        DeathDateField {
+            objectName: "deathDate"
+            Layout.alignment: Qt.AlignTop
+            viewModel: form.viewModel
         }
         TextField {
             objectName: "matterField"
-            Layout.alignment: Qt.AlignBottom
+            Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             text: form.viewModel.matterReference
             placeholderText: qsTr("Matter reference (optional)")
@@ -270,7 +283,7 @@ ColumnLayout {
                     spacing: 4
                     RowLayout {
                         Layout.fillWidth: true
-                        ComboBox {
+                        FittedComboBox {
                             id: kind
                             Accessible.name: qsTr("Spouse type, %1").arg(card.modelData.person)
                             model: [qsTr("Married"), qsTr("De facto"), qsTr("Registered"), qsTr("Interstate registered")]
@@ -386,7 +399,6 @@ ColumnLayout {
                 Layout.fillWidth: true
                 editor: editor
                 which: SurvivorsEditor.Siblings
-                listName: qsTr("siblings")
                 rows: editor.siblingRows
             }
         }

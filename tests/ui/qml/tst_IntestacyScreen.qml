@@ -83,6 +83,15 @@ TestCase {
         return screen
     }
 
+    // The intestacy tab as the user finds it: shown, with the estate field taking the keyboard
+    // (before the user starts typing elsewhere).
+    function showIntestacyReady() {
+        tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
+        const screen = showIntestacy()
+        tryVerify(() => findChild(screen, "estateField").activeFocus, 2000, "the estate field takes the focus")
+        return screen
+    }
+
     function test_emptyStateUntilThereIsAnOutcome() {
         const screen = showIntestacy()
         tryCompare(findChild(screen, "emptyHint"), "visible", true)
@@ -192,24 +201,235 @@ TestCase {
         tryVerify(() => !root.saveDialog.visible)
     }
 
-    // A day chosen in the calendar becomes the date of death, and the outcome follows it.
-    function test_choosingTheDateOfDeath() {
-        const screen = showIntestacy()
-        const vm = screen.viewModel
-        const field = findChild(screen, "deathDateField")
-        field.clicked()
-        const calendar = findChild(field, "deathDateCalendar")
-        tryCompare(calendar, "opened", true)
-        let day = null
-        for (const item of findChildren(calendar.contentItem, "day")) {
-            if (item.text === "15")
-                day = item
+    // The first visible control, under `item`, read out (or showing) as `name`.
+    function byName(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            if (child.Accessible.name === name || (child.Accessible.name === "" && child.text === name))
+                return child
+            const found = byName(child, name)
+            if (found)
+                return found
         }
-        verify(day !== null)
-        mouseClick(day)
+        return null
+    }
+
+    function typeText(text) {
+        for (const c of text)
+            keyClick(c)
+    }
+
+    // Scrolls the page to `item` and clicks it once.
+    function clickOn(screen, item, what) {
+        verify(item !== null, what)
+        const at = item.mapToItem(screen.contentItem, 0, 0)
+        screen.contentY = Math.max(0, Math.min(at.y - 200, screen.contentHeight - screen.height))
+        waitForRendering(screen)
+        mouseClick(item)
+    }
+
+    function dayIn(calendar, text) {
+        for (const item of findChildren(calendar.contentItem, "day")) {
+            if (item.text === text)
+                return item
+        }
+        return null
+    }
+
+    // The calendar opens on the day chosen, turns by month and by year, offers no day after today
+    // (1 September 2025 on the session's clock) and no month after this one; a day clicked
+    // becomes the date of death.
+    function test_choosingTheDateOfDeath() {
+        const screen = showIntestacyReady()
+        const vm = screen.viewModel
+        const field = findChild(screen, "deathDate")
+        const calendar = findChild(field, "deathDateCalendar")
+        clickOn(screen, field.calendarButton)
+        tryCompare(calendar, "opened", true)
+        compare(findChild(calendar.contentItem, "monthShown").text, "September 2025")
+        verify(dayIn(calendar, "1").enabled)
+        verify(!dayIn(calendar, "2").enabled, "no day after today")
+        verify(!findChild(calendar.contentItem, "nextMonth").enabled)
+        verify(!findChild(calendar.contentItem, "nextYear").enabled)
+        mouseClick(findChild(calendar.contentItem, "previousYear"))
+        mouseClick(findChild(calendar.contentItem, "previousYear"))
+        for (let i = 0; i < 3; ++i)
+            mouseClick(findChild(calendar.contentItem, "previousMonth"))
+        compare(findChild(calendar.contentItem, "monthShown").text, "June 2023")
+        waitForItemPolished(findChild(calendar.contentItem, "monthGrid"))
+        verify(dayIn(calendar, "30").enabled)
+        mouseClick(dayIn(calendar, "15"))
         tryCompare(calendar, "opened", false)
-        compare(vm.deathDay.getDate(), 15)
-        compare(vm.deathDay.getMonth(), 8)  // September, the month of the session's clock
+        compare(vm.deathDay, new Date(2023, 5, 15))
+        compare(field.textField.text, "15 Jun 2023")
+        // Opened again, it starts on that day's month; the year ahead stops at this month.
+        clickOn(screen, field.calendarButton)
+        tryCompare(calendar, "opened", true)
+        compare(findChild(calendar.contentItem, "monthShown").text, "June 2023")
+        for (let i = 0; i < 3; ++i)
+            mouseClick(findChild(calendar.contentItem, "nextYear"))
+        compare(findChild(calendar.contentItem, "monthShown").text, "September 2025")
+        keyClick(Qt.Key_Escape)
+        tryCompare(calendar, "opened", false)
+    }
+
+    // A date typed in any of the three forms is taken when the field is left; text that is no
+    // date stays to be corrected, with the reason under the field; a future day is taken and its
+    // problem shown under the field as well as in the list, without the empty-state hint.
+    function test_typingTheDateOfDeath_data() {
+        return [{"tag": "day first", "text": "15/06/2023"}, {"tag": "month name", "text": "15 june 2023"},
+                {"tag": "year first", "text": "2023-06-15"}]
+    }
+    function test_typingTheDateOfDeath(data) {
+        const screen = showIntestacyReady()
+        const vm = screen.viewModel
+        const input = findChild(screen, "deathDateField")
+        const message = findChild(screen, "deathDateMessage")
+        clickOn(screen, input)
+        input.selectAll()
+        typeText(data.text)
+        keyClick(Qt.Key_Return)
+        compare(vm.deathDay, new Date(2023, 5, 15))
+        compare(input.text, "15 Jun 2023")
+        verify(!message.visible)
+
+        input.selectAll()
+        typeText("31/06/2023")
+        keyClick(Qt.Key_Tab)
+        compare(vm.deathDay, new Date(2023, 5, 15), "not a day: the date stays")
+        compare(input.text, "31/06/2023", "the text stays to be corrected")
+        verify(message.visible)
+        compare(message.text, "Enter the date as 15/06/2023, 15 Jun 2023 or 2023-06-15.")
+
+        vm.estateText = "250000"
+        clickOn(screen, input)
+        input.selectAll()
+        typeText("2/9/2025")
+        keyClick(Qt.Key_Return)
+        compare(vm.deathDay, new Date(2025, 8, 2))
+        compare(message.text, "Date of death is in the future.")
+        verify(findChild(screen, "validation").visible)
+        tryCompare(findChild(screen, "emptyHint"), "visible", false)
+        tryCompare(findChild(screen, "results"), "visible", false)
+    }
+
+    // Pat is registered; a living uncle and a predeceased aunt are added and named, and Pat is
+    // picked as the aunt's child: the uncle and Pat share the estate. Each button is clicked once,
+    // straight after typing a name in a field.
+    function test_aRegisteredCousinAndANewUncleAreBothPaid() {
+        const screen = showIntestacyReady()
+        const vm = screen.viewModel
+        const editor = screen.form.editor
+        clickOn(screen, findChild(screen, "estateField"))
+        typeText("900000")
+        clickOn(screen, findChild(screen, "registryToggle"))
+        clickOn(screen, byName(screen, "Add person"), "Add person")
+        clickOn(screen, byName(screen, "Person 1"), "Person 1")
+        typeText("Pat")
+        clickOn(screen, byName(screen, "Add living aunt/uncle"), "Add living aunt/uncle")
+        compare(editor.auntUncleRows.length, 1, "the first click adds the uncle")
+        compare(screen.registry.people[0].displayName, "Pat")
+        clickOn(screen, byName(screen, "Aunt/Uncle 1"), "Aunt/Uncle 1")
+        typeText("Uncle Bob")
+        clickOn(screen, byName(screen, "Add predeceased aunt/uncle"), "Add predeceased aunt/uncle")
+        compare(editor.auntUncleRows.length, 2, "the first click adds the aunt")
+        compare(editor.auntUnclePeople, ["Uncle Bob", "Aunt/Uncle 2"])
+        clickOn(screen, byName(screen, "Predeceased aunt/uncle 2"), "Predeceased aunt/uncle 2")
+        typeText("Aunt May")
+        const fromRegistry = byName(screen, "Add cousin from registry for Aunt/Uncle 2")
+        clickOn(screen, fromRegistry)
+        tryCompare(fromRegistry.menu, "opened", true, 1000, "the first click opens the menu")
+        compare(fromRegistry.Accessible.name, "Add cousin from registry for Aunt May")
+        mouseClick(fromRegistry.menu.itemAt(0))
+        tryCompare(vm, "resultKind", "computed")
+        const takers = vm.resultView.distribution.entitlements
+        compare(takers.length, 2)
+        compare(takers[0].label, "Aunt/Uncle")
+        compare(takers[0].amount, "$450,000.00")
+        compare(takers[1].name, "Pat")
+        compare(takers[1].amount, "$450,000.00")
+    }
+
+    // A child picked from the registry goes by the registered name; a grandchild's row says so
+    // and asks no other parent; a typed name field followed by one click on "Add cousin" adds the
+    // cousin.
+    function test_rowsFitTheirPlace() {
+        const screen = showIntestacyReady()
+        const editor = screen.form.editor
+        screen.registry.addPerson()
+        screen.registry.setDisplayName(0, "Robin")
+        const issue = findChild(screen, "issueEditor")
+        clickOn(screen, byName(issue, "Add predeceased line"), "Add predeceased line")
+        const fromRegistry = byName(issue, "Add alive child from registry for Child 1")
+        clickOn(screen, fromRegistry)
+        tryCompare(fromRegistry.menu, "opened", true)
+        mouseClick(fromRegistry.menu.itemAt(0))
+        tryCompare(fromRegistry.menu, "visible", false)
+        compare(editor.issueRows[1].type, "descendants")
+        verify(byName(issue, "Grandchild") !== null)
+        verify(byName(issue, "Alive child") === null)
+        const names = findChildren(issue, "registeredName").filter(label => label.visible).map(label => label.text)
+        compare(names, ["Robin"])
+        const pickers = findChildren(issue, "otherParentPicker").filter(picker => picker.visible)
+        compare(pickers.length, 1, "only the intestate's child asks for the other parent")
+
+        const siblings = findChild(screen, "siblingEditor")
+        verify(byName(siblings, "Add living sibling") !== null)
+        verify(byName(siblings, "Add predeceased sibling") !== null)
+
+        clickOn(screen, byName(screen, "Add predeceased aunt/uncle"), "Add predeceased aunt/uncle")
+        compare(editor.auntUncleRows.length, 1)
+        clickOn(screen, byName(screen, "Predeceased aunt/uncle 1"), "Predeceased aunt/uncle 1")
+        typeText("May")
+        clickOn(screen, byName(screen, "Add cousin for Aunt/Uncle 1"), "Add cousin for Aunt/Uncle 1")
+        compare(editor.auntUncleRows[0].cousins.length, 1, "the first click adds the cousin")
+        clickOn(screen, byName(screen, "Cousin 1 of May"), "Cousin 1 of May")
+        typeText("Sam")
+        clickOn(screen, byName(screen, "Add cousin for May"), "Add cousin for May")
+        compare(editor.auntUncleRows[0].cousins.length, 2, "and again after the cousin's name")
+        compare(editor.cousinPeople[0], ["Sam", "Cousin 2 of May"])
+    }
+
+    // The other parent's list is as wide as its entries; a line whose spouse is removed says so
+    // on its own row.
+    function test_theOtherParentPicker() {
+        const screen = showIntestacyReady()
+        const editor = screen.form.editor
+        screen.viewModel.estateText = "250000"
+        clickOn(screen, findChild(screen, "addSpouse"))
+        clickOn(screen, byName(screen, "Add alive child"), "Add alive child")
+        const picker = findChild(screen, "otherParentPicker")
+        clickOn(screen, picker)
+        tryCompare(picker.popup, "opened", true)
+        const metrics = Qt.createQmlObject("import QtQuick; TextMetrics {}", testCase)
+        metrics.font = picker.font
+        metrics.text = "Shared with surviving spouse"
+        verify(picker.popup.width >= metrics.advanceWidth + picker.leftPadding + picker.rightPadding,
+               "the list is " + picker.popup.width + " wide for a " + metrics.advanceWidth + " entry")
+        keyClick(Qt.Key_Escape)
+        tryCompare(picker.popup, "opened", false)
+        metrics.destroy()
+
+        editor.removeSpouse(0)
+        const problem = findChildren(screen, "lineProblem").filter(label => label.visible)
+        compare(problem.length, 1)
+        compare(problem[0].text, "An issue line references a spouse that isn't listed.")
+        verify(findChild(screen, "validation").visible)
+        tryCompare(findChild(screen, "emptyHint"), "visible", false)
+    }
+
+    // A 30-digit estate is drawn small enough to be seen whole, from its first digit.
+    function test_aLongEstateIsSeenWhole() {
+        const screen = showIntestacyReady()
+        const field = findChild(screen, "estateField")
+        clickOn(screen, field)
+        typeText("123456789012345678901234567890")
+        compare(field.text, "123,456,789,012,345,678,901,234,567,890")
+        clickOn(screen, findChild(screen, "matterField"))
+        verify(field.font.pixelSize < Theme.estateField)
+        verify(field.contentWidth <= field.width, field.contentWidth + " drawn in " + field.width)
     }
 
     // The form is the window's: a switch of tool keeps it (it used to be made afresh on every

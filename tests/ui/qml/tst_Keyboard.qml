@@ -94,7 +94,8 @@ TestCase {
                 "tag": "intestacy",
                 "tool": "intestacy",
                 "input": "500000",
-                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Matter reference",
+                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Choose date of death",
+                          "Matter reference",
                           "indigenousPicker", "s 132", "Show people", "addSpouse"]
             }, {
                 "tag": "intestacy with a spouse, a child and a predeceased line",
@@ -104,7 +105,8 @@ TestCase {
                     ["Spouse type, Spouse 1", Qt.Key_Space, Qt.Key_Down, Qt.Key_Return],
                     "Live together as a couple (s 21C), Spouse 1", "Add alive child", "Add alive child",
                     "Add predeceased line", "30-day survival, Child 1", "Add alive child for Child 3"],
-                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Matter reference",
+                "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Choose date of death",
+                          "Matter reference",
                           "indigenousPicker", "s 132", "Show people", "addSpouse", "Spouse type, Spouse 1",
                           "Remove Spouse 1"]
             }, {
@@ -357,10 +359,11 @@ TestCase {
 
     function test_dateOfDeathPickedByKeyboard() {
         const root = makeRoot("intestacy")
-        const field = findChild(root, "deathDateField")
+        const button = findChild(root, "deathDateButton")
         const calendar = findChild(root, "deathDateCalendar")
+        root.shell.intestacyViewModel.deathDay = new Date(2025, 7, 20)
         const before = root.shell.intestacyViewModel.deathDay
-        while (focused() !== field)
+        while (focused() !== button)
             keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
         tryVerify(() => calendar.opened, 1000, "Space opens the calendar")
@@ -382,25 +385,32 @@ TestCase {
     }
 
     // The arrow keys move through the calendar by a day or a week, into the month before or after;
-    // Return picks the day reached.
+    // Page Up and Page Down by a month, with Shift by a year; nothing goes past today (1 September
+    // 2025 on the session's clock). Return picks the day reached. Alt+Down opens the calendar from
+    // the typed field.
     function test_calendarArrowKeysMoveThroughTheDays() {
         const root = makeRoot("intestacy")
         const vm = root.shell.intestacyViewModel
-        const field = findChild(root, "deathDateField")
+        const button = findChild(root, "deathDateButton")
+        const input = findChild(root, "deathDateField")
         const calendar = findChild(root, "deathDateCalendar")
-        vm.deathDay = new Date(2025, 8, 1)
-        while (focused() !== field)
+        vm.deathDay = new Date(2025, 7, 1)
+        while (focused() !== button)
             keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
         tryVerify(() => calendar.opened && focused() && focused().chosen, 1000, "the calendar opens on the day")
         verify(focused().visualFocus, "which shows the focus")
         compare(calendar.contentItem.parent.Accessible.name, "Date of death", "a screen reader names the calendar")
-        const steps = [[Qt.Key_Left, new Date(2025, 7, 31)], [Qt.Key_Down, new Date(2025, 8, 7)],
-                       [Qt.Key_Up, new Date(2025, 7, 31)], [Qt.Key_Up, new Date(2025, 7, 24)],
-                       [Qt.Key_Right, new Date(2025, 7, 25)], [Qt.Key_Down, new Date(2025, 8, 1)],
-                       [Qt.Key_Down, new Date(2025, 8, 8)]]
-        for (const [key, day] of steps) {
-            keyClick(key)
+        const steps = [[Qt.Key_Left, new Date(2025, 6, 31)], [Qt.Key_Down, new Date(2025, 7, 7)],
+                       [Qt.Key_Up, new Date(2025, 6, 31)], [Qt.Key_Up, new Date(2025, 6, 24)],
+                       [Qt.Key_Right, new Date(2025, 6, 25)], [Qt.Key_Down, new Date(2025, 7, 1)],
+                       [Qt.Key_Down, new Date(2025, 7, 8)], [Qt.Key_PageUp, new Date(2025, 6, 8)],
+                       [Qt.Key_PageUp, new Date(2024, 6, 8), Qt.ShiftModifier],
+                       [Qt.Key_PageDown, new Date(2025, 6, 8), Qt.ShiftModifier],
+                       [Qt.Key_PageDown, new Date(2025, 7, 8)], [Qt.Key_PageDown, new Date(2025, 8, 1)],
+                       [Qt.Key_Right, new Date(2025, 8, 1)], [Qt.Key_Up, new Date(2025, 7, 25)]]
+        for (const [key, day, modifiers] of steps) {
+            keyClick(key, modifiers || Qt.NoModifier)
             compare(focused().objectName, "day")
             compare(nameOf(focused()), day.toLocaleDateString(Qt.locale(), "d MMMM yyyy"))
             verify(focused().visualFocus, nameOf(focused()) + " shows the focus")
@@ -408,11 +418,17 @@ TestCase {
         compare(vm.deathDay.getDate(), 1, "moving picks nothing")
         keyClick(Qt.Key_Return)
         tryVerify(() => !calendar.opened, 1000, "Return picks the day and closes the calendar")
-        compare(vm.deathDay.getMonth(), 8)
-        compare(vm.deathDay.getDate(), 8)
-        compare(focused(), field)
-        verify(field.visualFocus, "the field shows the focus again")
-        compare(nameOf(field), "Date of death: " + new Date(2025, 8, 8).toLocaleDateString(Qt.locale(), "d MMMM yyyy"),
-                "a screen reader reads the date with the field's name")
+        compare(vm.deathDay, new Date(2025, 7, 25))
+        compare(focused(), button)
+        verify(button.visualFocus, "the button shows the focus again")
+        compare(input.text, "25 Aug 2025", "the field shows the day picked")
+
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(focused(), input)
+        keyClick(Qt.Key_Down, Qt.AltModifier)
+        tryVerify(() => calendar.opened && focused() && focused().chosen, 1000, "Alt+Down opens the calendar")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !calendar.opened)
+        compare(focused(), input, "and Escape returns to the field")
     }
 }
