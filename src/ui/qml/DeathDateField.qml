@@ -9,11 +9,11 @@ import CorvaneUI
 // The date of death: typed ("15/06/2023", "15 Jun 2023", "2023-06-15") or picked from a month
 // calendar. The field shows the day, abbreviated month and year; a typed day is taken when the
 // field is left or Return is pressed, and text that is not a day stays for correcting, with the
-// reason under it. The calendar button (or Alt+Down in the field) opens the calendar with the
+// reason in `message`. The calendar button (or Alt+Down in the field) opens the calendar with the
 // keyboard on the day chosen: the arrow keys move by a day or a week, Page Up and Page Down by a
 // month and with Shift by a year, Space or Enter picks a day, Escape closes it. It offers no
 // day after `latest`.
-ColumnLayout {
+RowLayout {
     id: field
 
     required property IntestacyViewModel viewModel
@@ -22,58 +22,48 @@ ColumnLayout {
     readonly property alias textField: input
     readonly property alias calendarButton: calendarButton
     readonly property string shown: field.date.toLocaleDateString(Qt.locale(), "d MMM yyyy")
+    // What to say under the field: why a typed text was not taken, or the date's own problem.
+    readonly property string message: viewModel.deathDayTextError !== "" ? viewModel.deathDayTextError
+                                                                           : viewModel.deathDateMessage
 
     spacing: 4
 
-    RowLayout {
-        spacing: 4
-        TextField {
-            id: input
-            objectName: "deathDateField"
-            text: field.shown
-            implicitWidth: Math.max(contentWidth + leftPadding + rightPadding, 130)
-            font.pixelSize: Theme.callout
-            font.family: Theme.monospaceDigitsFamily
-            selectByMouse: true
-            Accessible.name: qsTr("Date of death")
-            Accessible.description: qsTr("Type a date such as 15/06/2023, or choose one from the calendar")
-            onEditingFinished: {
-                if (text === field.shown)
-                    return
-                if (field.viewModel.enterDeathDay(text))
-                    text = Qt.binding(() => field.shown)
-            }
-            Keys.onPressed: event => {
-                if (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)) {
-                    calendar.fromKeyboard = true
-                    calendar.opener = input
-                    calendar.open()
-                    event.accepted = true
-                }
-            }
+    TextField {
+        id: input
+        objectName: "deathDateField"
+        text: field.shown
+        implicitWidth: Math.max(contentWidth + leftPadding + rightPadding, 130)
+        font.pixelSize: Theme.callout
+        font.family: Theme.monospaceDigitsFamily
+        selectByMouse: true
+        Accessible.name: qsTr("Date of death")
+        Accessible.description: qsTr("Type a date such as 15/06/2023, or choose one from the calendar")
+        onEditingFinished: {
+            if (text === field.shown)
+                return
+            if (field.viewModel.enterDeathDay(text))
+                text = Qt.binding(() => field.shown)
         }
-        Button {
-            id: calendarButton
-            objectName: "deathDateButton"
-            icon.source: "icons/calendar.svg"
-            implicitWidth: implicitHeight + 8
-            Accessible.name: qsTr("Choose date of death")
-            onClicked: {
-                calendar.fromKeyboard = calendarButton.visualFocus
-                calendar.opener = calendarButton
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)) {
+                calendar.fromKeyboard = true
+                calendar.opener = input
                 calendar.open()
+                event.accepted = true
             }
         }
     }
-    Label {
-        objectName: "deathDateMessage"
-        Layout.maximumWidth: 320
-        visible: text !== ""
-        text: field.viewModel.deathDayTextError !== "" ? field.viewModel.deathDayTextError
-                                                       : field.viewModel.deathDateMessage
-        wrapMode: Text.Wrap
-        font.pixelSize: Theme.callout
-        color: Theme.error
+    Button {
+        id: calendarButton
+        objectName: "deathDateButton"
+        icon.source: "icons/calendar.svg"
+        implicitWidth: implicitHeight + 8
+        Accessible.name: qsTr("Choose date of death")
+        onClicked: {
+            calendar.fromKeyboard = calendarButton.visualFocus
+            calendar.opener = calendarButton
+            calendar.open()
+        }
     }
 
     Popup {

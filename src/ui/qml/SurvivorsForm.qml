@@ -97,6 +97,13 @@ ColumnLayout {
                     font.pixelSize: Theme.estateField
                     text: estateField.text
                 }
+                // The field keeps the height of the full-size figure: the form below it does not
+                // move up as a long figure is drawn smaller.
+                FontMetrics {
+                    id: fullLine
+                    font: fullSize.font
+                }
+                implicitHeight: Math.ceil(fullLine.height) + topPadding + bottomPadding
                 leftPadding: 0
                 rightPadding: 0
                 background: Item {
@@ -143,6 +150,7 @@ ColumnLayout {
             text: qsTr("DATE OF DEATH")
         }
         DeathDateField {
+            id: deathDate
             objectName: "deathDate"
             Layout.alignment: Qt.AlignTop
             viewModel: form.viewModel
@@ -157,6 +165,17 @@ ColumnLayout {
             selectByMouse: true
             Accessible.name: qsTr("Matter reference")
             onTextEdited: form.viewModel.matterReference = text
+        }
+        // Beside its cause: a typed text that is no day, or a day in the future.
+        Label {
+            objectName: "deathDateMessage"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: deathDate.message
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.callout
+            color: Theme.error
         }
     }
 
