@@ -16,9 +16,11 @@ Flickable {
     readonly property alias registry: registry
     readonly property alias form: form
     readonly property bool hasResult: viewModel !== null && viewModel.hasResult
-    // The input's problems are listed under the form: the hint to enter an estate is not shown
-    // with them.
-    readonly property bool hasErrors: viewModel !== null && viewModel.validationMessages.length > 0
+    // The input's problems are shown beside their fields and listed under the form: the hint to
+    // enter an estate is not shown with them.
+    readonly property bool hasErrors: viewModel !== null && (viewModel.validationMessages.length > 0
+                                                             || viewModel.estateError !== ""
+                                                             || viewModel.deathDayTextError !== "")
 
     contentWidth: width
     contentHeight: page.implicitHeight + 16 + 20

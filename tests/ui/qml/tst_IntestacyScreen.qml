@@ -302,6 +302,7 @@ TestCase {
         compare(input.text, "31/06/2023", "the text stays to be corrected")
         verify(message.visible)
         compare(message.text, "Enter the date as 15/06/2023, 15 Jun 2023 or 2023-06-15.")
+        tryCompare(findChild(screen, "emptyHint"), "visible", false)
 
         vm.estateText = "250000"
         clickOn(screen, input)
