@@ -17,8 +17,9 @@ RowLayout {
     id: field
 
     required property IntestacyViewModel viewModel
-    readonly property date date: viewModel.deathDay
-    readonly property date latest: viewModel.today
+    // Qt 6.4's linter has no type description of QDate, which QML reads as a date.
+    readonly property date date: viewModel.deathDay // qmllint disable type
+    readonly property date latest: viewModel.today // qmllint disable type
     readonly property alias textField: input
     readonly property alias calendarButton: calendarButton
     readonly property string shown: field.date.toLocaleDateString(Qt.locale(), "d MMM yyyy")
