@@ -419,7 +419,7 @@ private slots:
         QVERIFY(vm.spouses().empty());
         QVERIFY(vm.issue().empty());
         QCOMPARE(vm.indigenousDistributionIndex(), 0);
-        QCOMPARE(vm.deathDate(), september2025);
+        QCOMPARE(vm.deathDate(), corvane::TimeZone::sydney().startOfDay(september2025));  // the start of today
         QVERIFY(!vm.hasResult());
         QVERIFY(vm.validationMessages().isEmpty());
         QCOMPARE(estate.count(), 1);
