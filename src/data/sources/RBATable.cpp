@@ -84,7 +84,8 @@ std::optional<Instant> parseTableDate(std::string_view text) {
     const auto day = digits(text.substr(0, first));
     const std::string_view monthText = text.substr(first + 1, second - first - 1);
     const std::string_view yearText = text.substr(second + 1);
-    const auto year = yearText.size() == 4 ? digits(yearText) : std::nullopt;
+    if (yearText.size() != 4) return std::nullopt;
+    const auto year = digits(yearText);
     std::optional<unsigned> month;
     if (separator == '/') {
         month = digits(monthText);
@@ -95,10 +96,13 @@ std::optional<Instant> parseTableDate(std::string_view text) {
         if (found != months.end()) month = static_cast<unsigned>(found - months.begin() + 1);
     }
     if (!day || !month || !year) return std::nullopt;
-    const std::chrono::year_month_day ymd{std::chrono::year(static_cast<int>(*year)), std::chrono::month(*month),
-                                          std::chrono::day(*day)};
-    if (!ymd.ok()) return std::nullopt;
-    return instantFromUTCDate(static_cast<int>(*year), *month, *day);
+    const int y = static_cast<int>(year.value());
+    const unsigned m = month.value();
+    const unsigned d = day.value();
+    if (!std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)}.ok()) {
+        return std::nullopt;
+    }
+    return instantFromUTCDate(y, m, d);
 }
 
 std::string cell(const std::vector<std::string>& cells, std::size_t index) {
