@@ -156,7 +156,9 @@ ColumnLayout {
     }
 
     // The estate field takes the keyboard focus shortly after it appears, once more a little
-    // later (the window may still be settling), and whenever the window becomes active.
+    // later (the window may still be settling), and when the window becomes active with no
+    // control holding the focus. A window made active again gives the focus back to the control
+    // that had it, so a user in another field stays there.
     Timer {
         id: firstFocus
         interval: 150
@@ -177,7 +179,18 @@ ColumnLayout {
     Connections {
         target: editor.Window.window
         function onActiveChanged() {
+            // The window hands its focus back only after it says it is active.
             if (editor.Window.window.active)
+                refocus.restart()
+        }
+    }
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: {
+            const window = editor.Window.window
+            if (window && window.active
+                    && (window.activeFocusItem === null || window.activeFocusItem === window.contentItem))
                 estateField.forceActiveFocus()
         }
     }
