@@ -48,7 +48,7 @@ QVariantMap spouseShareView(const SpouseShareBreakdown& breakdown) {
 }  // namespace
 
 QVariantMap distribution(const Distribution& d, const PersonRegistry* registry,
-                         const std::optional<SpouseShareBreakdown>& spouseShare) {
+                         const std::optional<SpouseShareBreakdown>& spouseShare, const PersonNames& names) {
     const std::optional<std::size_t> spouseShareAt = spouseShare ? spouseShareHolder(d) : std::nullopt;
     QVariantList entitlements;
     for (std::size_t i = 0; i < d.entitlements.size(); ++i) {
@@ -62,7 +62,7 @@ QVariantMap distribution(const Distribution& d, const PersonRegistry* registry,
         // The engine's label stays as it is; the registered name goes beside it, else the name
         // the survivors gave the person (a parent's, an aunt's), as corvane shows them.
         QString name = registry ? registry->nameOf(e.person.id).trimmed() : QString();
-        if (name.isEmpty()) name = q(DistributionTexts::takerName(e, PersonNames{}).value_or("")).trimmed();
+        if (name.isEmpty()) name = q(DistributionTexts::takerName(e, names).value_or("")).trimmed();
         QVariantMap entitlement{{QStringLiteral("label"), q(e.displayLabel)},
                                 {QStringLiteral("name"), name},
                                 {QStringLiteral("amount"), q(e.amount.formattedAUD())},
@@ -82,19 +82,20 @@ QVariantMap distribution(const Distribution& d, const PersonRegistry* registry,
 }
 
 QVariantMap result(const DistributionResult& r, const PersonRegistry* registry,
-                   const std::optional<SpouseShareBreakdown>& spouseShare, const std::vector<std::string>& warnings) {
+                   const std::optional<SpouseShareBreakdown>& spouseShare, const std::vector<std::string>& warnings,
+                   const PersonNames& names) {
     QStringList warningTexts;
     for (const auto& warning : warnings) warningTexts << q(warning);
     QVariantMap view{{QStringLiteral("warnings"), warningTexts}};
     if (const Distribution* d = r.computedDistribution()) {
         view[QStringLiteral("kind")] = QStringLiteral("computed");
-        view[QStringLiteral("distribution")] = distribution(*d, registry, spouseShare);
+        view[QStringLiteral("distribution")] = distribution(*d, registry, spouseShare, names);
     } else if (const auto* paused = r.pausedCase()) {
         view[QStringLiteral("kind")] = QStringLiteral("paused");
         view[QStringLiteral("headline")] = q(DistributionTexts::pausedHeadline);
         view[QStringLiteral("summary")] = q(DistributionTexts::pausedText);
         if (paused->provisional) {
-            view[QStringLiteral("provisional")] = distribution(*paused->provisional, registry, spouseShare);
+            view[QStringLiteral("provisional")] = distribution(*paused->provisional, registry, spouseShare, names);
         }
     } else {
         view[QStringLiteral("kind")] = QStringLiteral("refused");

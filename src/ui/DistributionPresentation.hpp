@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "domain/Distribution.hpp"
+#include "domain/PersonNames.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/SpouseShareBreakdown.hpp"
 
@@ -34,14 +35,16 @@ class PersonRegistry;
 namespace DistributionPresentation {
 
 QVariantMap citation(std::string_view label);
-// `registry` names the takers it knows (by id); null for none.
+// `registry` names the takers it knows (by id); null for none. `names` names the rest as the
+// survivors do (a parent's, an aunt's, the people of a line), as corvane and the report show them.
 // `spouseShare` is the working of the spouse's share (explainSpouseShare), shown under the
 // spouse's entry; `warnings` what the figures do not show (distributionWarnings).
 QVariantMap distribution(const Distribution& distribution, const PersonRegistry* registry,
-                         const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt);
+                         const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt,
+                         const PersonNames& names = PersonNames{});
 QVariantMap result(const DistributionResult& result, const PersonRegistry* registry,
                    const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt,
-                   const std::vector<std::string>& warnings = {});
+                   const std::vector<std::string>& warnings = {}, const PersonNames& names = PersonNames{});
 
 }  // namespace DistributionPresentation
 

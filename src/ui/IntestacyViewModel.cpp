@@ -299,7 +299,8 @@ void IntestacyViewModel::setOutcome(Outcome outcome) {
 
 QVariantMap IntestacyViewModel::resultView() const {
     if (!result_) return {};
-    return DistributionPresentation::result(*result_, personRegistry_.data(), spouseShare_, warnings_);
+    return DistributionPresentation::result(*result_, personRegistry_.data(), spouseShare_, warnings_,
+                                            PersonNames::of(survivors_));
 }
 
 void IntestacyViewModel::setPersonRegistry(PersonRegistry* registry) {

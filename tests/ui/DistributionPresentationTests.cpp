@@ -1,6 +1,6 @@
 // An intestacy outcome made ready for the results view: which blocks a computed, paused or
 // refused result has, the texts and amounts in them, the citations behind every section label,
-// and the registered names beside the engine's labels.
+// and the names beside the engine's labels (the registry's, else the survivors').
 #include <QTest>
 
 #include "domain/Distribution.hpp"
@@ -143,6 +143,38 @@ private slots:
             Presentation::distribution(d, &registry).value("entitlements").toList().front().toMap();
         QCOMPARE(block.value("label").toString(), QString("Issue + First cousin"));
         QCOMPARE(block.value("name").toString(), QString("Alex Citizen"));
+    }
+
+    // A taker the registry does not know is named as the survivors name them (an aunt named in
+    // her row), as corvane and the report name them; the registry's name comes first.
+    void survivorsNamesForTakersTheRegistryDoesNotKnow() {
+        const PersonID aunt = PersonID::generate();
+        corvane::PersonNames names;
+        names.add(aunt, "Uncle Bob");
+        const Distribution d = mergedTaker(aunt);
+        const auto nameShown = [&](const corvane::ui::PersonRegistry* registry) {
+            return Presentation::result(DistributionResult::computed(d), registry, std::nullopt, {}, names)
+                .value("distribution")
+                .toMap()
+                .value("entitlements")
+                .toList()
+                .front()
+                .toMap()
+                .value("name")
+                .toString();
+        };
+        QCOMPARE(nameShown(nullptr), QString("Uncle Bob"));
+        corvane::ui::PersonRegistry registry;
+        registry.addPerson();
+        registry.setDisplayName(0, "Robert Citizen");
+        const Distribution registered = mergedTaker(registry.people().front().id);
+        names.add(registry.people().front().id, "Bob");
+        const QVariantMap block = Presentation::distribution(registered, &registry, std::nullopt, names)
+                                      .value("entitlements")
+                                      .toList()
+                                      .front()
+                                      .toMap();
+        QCOMPARE(block.value("name").toString(), QString("Robert Citizen"));
     }
 
     void aLabelOutsideTheCatalogueIsPlainText() {
