@@ -39,6 +39,9 @@ IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidato
     : QObject(parent), engine_(engine), validator_(validator), options_(std::move(options)) {
     if (!options_.clock) options_.clock = systemClock;
     survivors_ = emptyForm();
+    personRegistry_ = new PersonRegistry(this);
+    // Names are shown in the results (and in the report, drawn afresh on every export).
+    connect(personRegistry_, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
     // The form is still empty: nothing to compute until the first edit.
     loadDataPack();
     if (options_.refresh) startRefresh();
@@ -77,9 +80,46 @@ void IntestacyViewModel::clear() {
     if (survivors_.multipleSpousePreconditionsMet != before.multipleSpousePreconditionsMet) {
         emit multipleSpousePreconditionsMetChanged();
     }
+    personRegistry_->setPeople({});
     emit survivorsChanged();
     setEstateError({});
     setOutcome({});
+}
+
+SurvivorsDocument IntestacyViewModel::document() const {
+    SurvivorsDocument document;
+    document.survivors = survivors_;
+    const auto amount = NetEstateParser{}.parse(estateText_.toStdString());
+    document.survivors.netIntestateEstate = amount ? *amount : Money{};
+    const std::string matter = matterReference_.trimmed().toStdString();
+    if (!matter.empty()) document.matterReference = matter;
+    document.people = personRegistry_->people();
+    return document;
+}
+
+void IntestacyViewModel::loadDocument(const SurvivorsDocument& document) {
+    const Survivors before = survivors_;
+    survivors_ = document.survivors;
+    personRegistry_->setPeople(document.people);
+    const QString reference = QString::fromStdString(document.matterReference.value_or(std::string{}));
+    if (reference != matterReference_) {
+        matterReference_ = reference;
+        emit matterReferenceChanged();
+    }
+    setDeathDayTextError({});
+    if (survivors_.deathDate != before.deathDate) emit deathDateChanged();
+    if (survivors_.indigenousDistribution != before.indigenousDistribution) emit indigenousDistributionChanged();
+    if (survivors_.multipleSpousePreconditionsMet != before.multipleSpousePreconditionsMet) {
+        emit multipleSpousePreconditionsMetChanged();
+    }
+    emit survivorsChanged();
+    const QString estate = QuoteViewModel::formatWithGrouping(
+        QString::fromStdString(document.survivors.netIntestateEstate.amount.toString()));
+    if (estate != estateText_) {
+        estateText_ = estate;
+        emit estateTextChanged();
+    }
+    recompute();
 }
 
 Instant IntestacyViewModel::systemClock() {
@@ -299,18 +339,8 @@ void IntestacyViewModel::setOutcome(Outcome outcome) {
 
 QVariantMap IntestacyViewModel::resultView() const {
     if (!result_) return {};
-    return DistributionPresentation::result(*result_, personRegistry_.data(), spouseShare_, warnings_,
+    return DistributionPresentation::result(*result_, personRegistry_, spouseShare_, warnings_,
                                             PersonNames::of(survivors_));
-}
-
-void IntestacyViewModel::setPersonRegistry(PersonRegistry* registry) {
-    if (registry == personRegistry_) return;
-    if (personRegistry_) disconnect(personRegistry_, nullptr, this, nullptr);
-    personRegistry_ = registry;
-    // Names are shown in the results (and in the report, drawn afresh on every export).
-    if (registry) connect(registry, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
-    emit personRegistryChanged();
-    emit resultViewChanged();
 }
 
 QByteArray IntestacyViewModel::exportPdf() const {
@@ -347,8 +377,7 @@ std::optional<std::string> IntestacyViewModel::renderPDF() const {
     DistributionReportDetails details;
     const std::string matter = matterReference_.trimmed().toStdString();
     if (!matter.empty()) details.matterReference = matter;
-    details.names = PersonNames::of(SurvivorsDocument{
-        survivors_, details.matterReference, personRegistry_ ? personRegistry_->people() : std::vector<Person>{}});
+    details.names = PersonNames::of(SurvivorsDocument{survivors_, details.matterReference, personRegistry_->people()});
     details.spouseShare = spouseShare_;
     details.valuationDate = distribution->calculatedAt;
     details.familyTree = buildFamilyTree(survivors_, *distribution, details.names);

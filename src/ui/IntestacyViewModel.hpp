@@ -17,6 +17,7 @@
 #include "data/DataBundle.hpp"
 #include "domain/Instant.hpp"
 #include "domain/Survivors.hpp"
+#include "domain/SurvivorsDocument.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
 #include "intestacy/IntestacyEngine.hpp"
@@ -74,8 +75,9 @@ class IntestacyViewModel : public QObject {
     // the spouse's share and the warnings a practitioner needs; empty without one. Takers named
     // in `personRegistry` are shown with their names.
     Q_PROPERTY(QVariantMap resultView READ resultView NOTIFY resultViewChanged)
-    Q_PROPERTY(corvane::ui::PersonRegistry* personRegistry READ personRegistry WRITE setPersonRegistry NOTIFY
-                   personRegistryChanged)
+    // The people of the matter by name: rows name the person they stand for here, the results
+    // and the report show these names. The view model's own; a new matter empties it.
+    Q_PROPERTY(corvane::ui::PersonRegistry* personRegistry READ personRegistry CONSTANT)
     // Whether renderPDF() has a document to give: the outcome is a computed distribution. Known
     // without drawing anything.
     Q_PROPERTY(bool canExport READ canExport NOTIFY resultChanged)
@@ -159,9 +161,15 @@ public:
     const std::optional<IntestacyDataPack>& dataPack() const { return dataPack_; }
     QVariantMap resultView() const;
     PersonRegistry* personRegistry() const { return personRegistry_; }
-    void setPersonRegistry(PersonRegistry* registry);
     bool canExport() const { return result_ && result_->computedDistribution(); }
     QByteArray exportPdf() const;
+
+    // The matter as the form holds it: the survivors (the net estate read from the field's text;
+    // zero when it is not an amount), the matter reference and the people named.
+    SurvivorsDocument document() const;
+    // Puts a whole matter on the form (a matter file opened) and recomputes. The estate field
+    // shows the document's amount grouped ("1,850,000", "1,850,000.5").
+    void loadDocument(const SurvivorsDocument& document);
 
     // A new matter: the form as at creation (no estate, no reference, nobody recorded, died now)
     // and no outcome. The reference data stay loaded.
@@ -189,7 +197,6 @@ signals:
     void resultChanged();
     void dataPackChanged();
     void resultViewChanged();
-    void personRegistryChanged();
     // After every recompute, whether or not anything changed.
     void recomputed();
     // The background refresh has answered and the pack has been loaded again (or not, if that
@@ -232,7 +239,7 @@ private:
     DistributionPDFRenderer renderer_;
     Options options_;
     std::optional<IntestacyDataPack> dataPack_;
-    QPointer<PersonRegistry> personRegistry_;
+    PersonRegistry* personRegistry_ = nullptr;
 };
 
 }  // namespace corvane::ui

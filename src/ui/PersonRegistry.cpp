@@ -29,6 +29,34 @@ QString PersonRegistry::nameOf(const PersonID& id) const {
     return {};
 }
 
+QString PersonRegistry::nameOfId(const QString& id) const {
+    const auto person = PersonID::fromString(id.toStdString());
+    return person ? nameOf(*person) : QString();
+}
+
+void PersonRegistry::setName(const PersonID& id, const std::string& name) {
+    const auto entry = std::find_if(people_.begin(), people_.end(), [&](const Person& p) { return p.id == id; });
+    if (entry == people_.end()) {
+        people_.push_back(Person{id, name, std::nullopt});
+    } else if (entry->displayName == name) {
+        return;
+    } else {
+        entry->displayName = name;
+    }
+    emit peopleChanged();
+}
+
+void PersonRegistry::setNameOfId(const QString& id, const QString& name) {
+    const auto person = PersonID::fromString(id.toStdString());
+    if (person) setName(*person, name.toStdString());
+}
+
+void PersonRegistry::setPeople(std::vector<Person> people) {
+    if (people == people_) return;
+    people_ = std::move(people);
+    emit peopleChanged();
+}
+
 void PersonRegistry::addPerson() {
     people_.push_back(Person{PersonID::generate(), {}, std::nullopt});
     emit peopleChanged();

@@ -36,6 +36,15 @@ public:
     // The registered name of `id`; empty when the person is not registered or has no name.
     QString nameOf(const PersonID& id) const;
 
+    // The registered name of the person with this identifier (UUID text); empty when unknown.
+    Q_INVOKABLE QString nameOfId(const QString& id) const;
+    // Names the person `id`: the entry's name changes, or a new entry is made for someone not yet
+    // registered (a line, a spouse). How a row's name field names the person it stands for.
+    void setName(const PersonID& id, const std::string& name);
+    Q_INVOKABLE void setNameOfId(const QString& id, const QString& name);
+    // Replaces every entry (a matter opened); emits once.
+    void setPeople(std::vector<Person> people);
+
     // Appends a person with a fresh identifier and no name.
     Q_INVOKABLE void addPerson();
     Q_INVOKABLE void removePerson(int index);

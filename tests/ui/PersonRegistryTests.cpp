@@ -40,6 +40,22 @@ private slots:
         registry.removePerson(5);  // out of range: nothing happens
         QCOMPARE(registry.count(), 1);
     }
+
+    // A row's name field names the person it stands for: a new entry for someone not yet
+    // registered, the same entry afterwards; text that is not an id changes nothing.
+    void namingByIdAddsOnceThenRenames() {
+        PersonRegistry registry;
+        QSignalSpy changed(&registry, &PersonRegistry::peopleChanged);
+        const PersonID child = PersonID::generate();
+        const QString id = QString::fromStdString(child.raw.toString());
+        registry.setNameOfId(id, "Sam");
+        registry.setNameOfId(id, "Sam Citizen");
+        registry.setNameOfId(id, "Sam Citizen");
+        registry.setNameOfId("not an id", "Nobody");
+        QCOMPARE(registry.count(), 1);
+        QCOMPARE(registry.nameOfId(id), QString("Sam Citizen"));
+        QCOMPARE(changed.count(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(PersonRegistryTests)

@@ -13,7 +13,7 @@ Flickable {
     property IntestacyViewModel viewModel
     // The export controls, shown while the outcome is a computed distribution.
     property Component exportControls
-    readonly property alias registry: registry
+    readonly property PersonRegistry registry: viewModel ? viewModel.personRegistry : null
     readonly property alias form: form
     readonly property bool hasResult: viewModel !== null && viewModel.hasResult
     // The input's problems are shown beside their fields and listed under the form: the hint to
@@ -34,15 +34,6 @@ Flickable {
         flickable: screen
     }
 
-    PersonRegistry {
-        id: registry
-    }
-    Binding {
-        target: screen.viewModel
-        property: "personRegistry"
-        value: registry
-        when: screen.viewModel !== null
-    }
 
     ColumnLayout {
         id: page
@@ -72,7 +63,7 @@ Flickable {
             id: form
             Layout.fillWidth: true
             viewModel: screen.viewModel
-            registry: registry
+            registry: screen.registry
         }
 
         Rectangle {

@@ -45,6 +45,17 @@ QtObject {
     readonly property color neutral: "#8a8a8e"
     readonly property color estate: dark ? "#409cff" : "#1f6fd1"
 
+    // Spacing, in steps that follow the body text size: between a label and its detail
+    // (hairline), inside a control group (tight, small), between rows (medium, regular), between
+    // groups (large, wide).
+    readonly property int spacingHairline: Math.round(2 * unit)
+    readonly property int spacingTight: Math.round(4 * unit)
+    readonly property int spacingSmall: Math.round(6 * unit)
+    readonly property int spacingMedium: Math.round(8 * unit)
+    readonly property int spacingRegular: Math.round(10 * unit)
+    readonly property int spacingLarge: Math.round(12 * unit)
+    readonly property int spacingWide: Math.round(16 * unit)
+
     readonly property int pageMargin: 32
     readonly property int blockSpacing: 24
     readonly property int fadeDuration: 250
