@@ -23,7 +23,7 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-qpa-plugins libqt6svg6
   qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
-  qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript
+  qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript qml6-module-qtqml-models
   xvfb xauth
   # tests and benchmarks; the QML linter (qt6-declarative-dev-tools) reads the type descriptions
   # of every module the screens import, QtQml's among them

@@ -1,221 +1,213 @@
-// Delegates and loaded components here reach the ids around them. The linter accepts that only
-// in components bound to their context, which Qt 6.4 cannot create from a view or a Loader.
+// Delegates reach the ids around them. The linter accepts that only in components bound to their
+// context, which Qt 6.4 cannot create from a view or a Loader.
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQml.Models
 import CorvaneUI
 
-// Lines of descent (children, or brothers and sisters), each predeceased line with its own
-// descendants indented beneath it and its own add buttons.
+// One list of lines of descent (the intestate's children or brothers and sisters, or a
+// predeceased line's descendants) with its add buttons; a predeceased line shows its own list
+// indented beneath it. The rows are the model's: an edit changes its own row in place, so the
+// control the user is in stays as it is.
 ColumnLayout {
-    id: tree
+    id: list
 
-    required property SurvivorsEditor editor
-    // SurvivorsEditor.Issue or SurvivorsEditor.Siblings.
-    required property int which
-    required property var rows
-    // The control used last from the keyboard ("<path>/<control>"): the rows are made afresh on
-    // every change, and that control takes the keyboard focus back in its new row.
-    property string refocus: ""
+    property LinesModel lines: null
+    // The row of the predeceased line whose descendants these are; none for the top list.
+    property var ownerRow: null
+    readonly property var rootIndex: ownerRow ? ownerRow.modelIndex : lines ? lines.index(-1, 0) : null
+    // Who that line is ("Child 2"), for the names of the add buttons; empty for the top list.
+    readonly property string ownerPerson: ownerRow ? ownerRow.person : ""
+    readonly property alias rows: rows
+    readonly property alias addButton: addAlive
 
-    spacing: 6
-
-    function refocusOn(control, path, name) {
-        refocus = control.activeFocus ? JSON.stringify(path) + "/" + name : ""
-    }
-
-    // After the line at `path` is removed: the Remove button of the line that took its place,
-    // else of the line before it in the same list; else the list's first add button.
-    function afterRemoval(path) {
-        const at = path.lastIndexOf("/")
-        const owner = at < 0 ? "" : path.slice(0, at)
-        const position = Number(path.slice(at + 1))
-        const before = (at < 0 ? "" : owner + "/") + (position - 1)
-        let previous = null
-        for (let i = 0; i < lines.count; ++i) {
-            const row = lines.itemAt(i)
-            if (row.type === "line" && row.modelData.path === path && row.removeButton.visible)
-                return row.removeButton
-            if (row.type === "line" && row.modelData.path === before && row.removeButton.visible)
-                previous = row.removeButton
-            if (row.type === "add" && row.modelData.path === owner)
-                return previous || row.addButton
-        }
-        return previous
-    }
-
-    RowFocus {
-        id: rowFocus
-    }
-
-    // A finder for the control `name` of the add row of the list at `path`, once the rows have
-    // been made afresh.
-    function addRowControl(path, name) {
-        return () => {
-            for (let i = 0; i < lines.count; ++i) {
-                const row = lines.itemAt(i)
-                if (row && row.type === "add" && row.modelData.path === path)
-                    return row[name]
-            }
-            return null
-        }
-    }
+    spacing: Theme.spacingSmall
 
     Repeater {
-        id: lines
-        model: tree.rows
-        delegate: ColumnLayout {
-            id: row
-            required property var modelData
-            readonly property string type: modelData.type
-            readonly property string lineKind: modelData.lineKind !== undefined ? modelData.lineKind : ""
-            readonly property string person: modelData.person
-            readonly property alias removeButton: removeButton
-            readonly property alias addButton: addAlive
-            readonly property alias aliveRegistryButton: addAliveRegistry
-            readonly property alias predeceasedRegistryButton: addPredeceasedRegistry
-            Layout.fillWidth: true
-            Layout.leftMargin: 16 * (type === "descendants" ? modelData.depth - 1 : modelData.depth)
-            spacing: 4
-
-            Component.onCompleted: {
-                if (tree.refocus === "")
-                    return
-                const control = {
-                    "add/alive": addAlive,
-                    "add/predeceased": addPredeceased,
-                    "line/survived": survived,
-                    "line/otherParent": otherParent
-                }[tree.refocus.replace(JSON.stringify(row.modelData.path) + "/", row.type + "/")]
-                if (control === undefined)
-                    return
-                control.forceActiveFocus(Qt.TabFocusReason)
-                tree.refocus = ""
-            }
-
-            // A line.
-            RowLayout {
-                visible: row.type === "line"
+        id: rows
+        model: DelegateModel {
+            id: lineRows
+            model: list.lines
+            rootIndex: list.rootIndex
+            delegate: ColumnLayout {
+                id: row
+                required property int index
+                required property var model
+                required property string name
+                required property bool hasPerson
+                required property int kind
+                required property bool canChangeKind
+                required property string label
+                required property string person
+                required property bool hasStatus
+                required property bool survivedThirtyDays
+                required property bool disclaimed
+                required property bool showOtherParent
+                required property int otherParent
+                required property string otherParentLabel
+                required property string problem
+                readonly property var modelIndex: lineRows.modelIndex(index)
+                readonly property alias removeButton: removeButton
+                readonly property alias nameField: nameField
                 Layout.fillWidth: true
-                spacing: 10
-                Label {
-                    text: row.modelData.label !== undefined ? row.modelData.label
-                        : row.lineKind === "posthumous" ? qsTr("Posthumous (s 107(1)(b))")
-                        : qsTr("Stillborn (recorded)")
-                    font.pixelSize: Theme.body
-                    color: Theme.primary
-                }
-                // Someone picked from the registry goes by their name there.
-                Label {
-                    objectName: "registeredName"
-                    readonly property string name: tree.editor.registryNames.length >= 0 && row.type === "line"
-                                                   ? tree.editor.registeredName(row.modelData.id) : ""
-                    visible: name !== ""
-                    text: name
-                    font.pixelSize: Theme.body
-                    font.weight: Font.DemiBold
-                    color: Theme.primary
-                }
-                CheckBox {
-                    id: survived
-                    visible: row.lineKind === "alive"
-                    text: qsTr("30-day survival")
-                    Accessible.name: qsTr("30-day survival, %1").arg(row.person)
-                    checked: row.modelData.survived === true
-                    onToggled: {
-                        tree.refocusOn(survived, row.modelData.path, "survived")
-                        tree.editor.setSurvivedThirtyDays(tree.which, row.modelData.path, checked)
-                    }
-                }
-                Button {
-                    id: removeButton
-                    visible: row.lineKind === "alive" || row.lineKind === "predeceased"
-                    text: qsTr("Remove")
-                    Accessible.name: qsTr("Remove %1").arg(row.person)
-                    flat: true
-                    onClicked: {
-                        const path = row.modelData.path
-                        const list = tree
-                        rowFocus.around(removeButton, () => list.editor.removeLine(list.which, path),
-                                            () => list.afterRemoval(path))
-                    }
-                }
-                FittedComboBox {
-                    id: otherParent
-                    objectName: "otherParentPicker"
-                    visible: row.modelData.showOtherParent === true
-                    Accessible.name: qsTr("Other parent, %1").arg(row.person)
-                    model: tree.editor.otherParentOptions
-                    currentIndex: row.modelData.otherParent !== undefined ? row.modelData.otherParent : -1
-                    onActivated: index => {
-                        tree.refocusOn(otherParent, row.modelData.path, "otherParent")
-                        tree.editor.setOtherParent(tree.which, row.modelData.path, index)
-                    }
-                }
-                Item {
+                spacing: Theme.spacingTight
+
+                RowLayout {
                     Layout.fillWidth: true
-                }
-            }
-            // The line's own problem, beside it as well as in the list under the form.
-            Label {
-                objectName: "lineProblem"
-                visible: row.type === "line" && row.modelData.problem !== ""
-                Layout.fillWidth: true
-                text: row.type === "line" ? row.modelData.problem : ""
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.callout
-                color: Theme.error
-            }
-
-            Label {
-                visible: row.type === "descendants"
-                text: qsTr("Descendants:")
-                font.pixelSize: Theme.caption
-                color: Theme.secondary
-            }
-
-            Flow {
-                visible: row.type === "add"
-                Layout.fillWidth: true
-                spacing: 8
-                // The add buttons' names say under whom the line goes.
-                readonly property string place: row.person !== "" ? qsTr(" for %1").arg(row.person) : ""
-                Button {
-                    id: addAlive
-                    text: row.type === "add" ? row.modelData.addAlive : ""
-                    Accessible.name: text + parent.place
-                    onClicked: {
-                        tree.refocusOn(addAlive, row.modelData.path, "alive")
-                        tree.editor.addLine(tree.which, row.modelData.path, true)
+                    spacing: Theme.spacingRegular
+                    Label {
+                        objectName: "lineLabel"
+                        text: row.label
+                        font.pixelSize: Theme.body
+                        color: Theme.primary
+                    }
+                    TextField {
+                        id: nameField
+                        objectName: "lineName"
+                        visible: row.hasPerson
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Name")
+                        text: row.name
+                        selectByMouse: true
+                        Accessible.name: qsTr("Name, %1").arg(row.person)
+                        onTextEdited: row.model.name = text
+                    }
+                    Item {
+                        visible: !row.hasPerson
+                        Layout.fillWidth: true
+                    }
+                    Button {
+                        id: removeButton
+                        text: qsTr("Remove")
+                        Accessible.name: qsTr("Remove %1").arg(row.person)
+                        flat: true
+                        // The keyboard focus goes on to the same button of the row after, else of
+                        // the row before, else to the list's add button.
+                        onClicked: {
+                            let target = null
+                            if (removeButton.activeFocus) {
+                                const next = rows.itemAt(row.index + 1) || rows.itemAt(row.index - 1)
+                                target = next ? next.removeButton : addAlive
+                            }
+                            const reason = removeButton.focusReason
+                            list.lines.removeLine(lineRows.modelIndex(row.index))
+                            if (target)
+                                target.forceActiveFocus(reason)
+                        }
                     }
                 }
-                RegistryAddButton {
-                    id: addAliveRegistry
-                    text: qsTr("…from registry")
-                    Accessible.name: qsTr("%1 from registry%2").arg(addAlive.text).arg(parent.place)
-                    names: tree.editor.registryNames
-                    refind: tree.addRowControl(row.modelData.path, "aliveRegistryButton")
-                    onChosen: index => tree.editor.addLineFromRegistry(tree.which, row.modelData.path, true, index)
-                }
-                Button {
-                    id: addPredeceased
-                    text: row.type === "add" ? row.modelData.addPredeceased : ""
-                    Accessible.name: text + parent.place
-                    onClicked: {
-                        tree.refocusOn(addPredeceased, row.modelData.path, "predeceased")
-                        tree.editor.addLine(tree.which, row.modelData.path, false)
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingMedium
+                    FittedComboBox {
+                        objectName: "kindPicker"
+                        Accessible.name: qsTr("Kind, %1").arg(row.person)
+                        model: list.lines ? list.lines.kindChoices : []
+                        currentIndex: row.kind
+                        enabled: row.canChangeKind
+                        onActivated: index => row.model.kind = index
+                    }
+                    CheckBox {
+                        objectName: "survivedBox"
+                        visible: row.hasStatus
+                        text: qsTr("30-day survival")
+                        Accessible.name: qsTr("30-day survival, %1").arg(row.person)
+                        checked: row.survivedThirtyDays
+                        onToggled: row.model.survivedThirtyDays = checked
+                    }
+                    CheckBox {
+                        objectName: "disclaimedBox"
+                        visible: row.hasStatus
+                        text: qsTr("Disclaimed")
+                        Accessible.name: qsTr("Disclaimed, %1").arg(row.person)
+                        checked: row.disclaimed
+                        onToggled: row.model.disclaimed = checked
+                    }
+                    FittedComboBox {
+                        id: otherParent
+                        objectName: "otherParentPicker"
+                        visible: row.showOtherParent
+                        Accessible.name: qsTr("Other parent, %1").arg(row.person)
+                        model: list.lines ? list.lines.otherParentOptions : []
+                        currentIndex: row.otherParent
+                        onActivated: index => row.model.otherParent = index
+                    }
+                    // Who the other parent is, when not a spouse: for the record only.
+                    TextField {
+                        objectName: "otherParentLabel"
+                        visible: row.showOtherParent && row.otherParent >= 0
+                                 && row.otherParent === otherParent.count - 1
+                        placeholderText: qsTr("Other parent (optional)")
+                        text: row.otherParentLabel
+                        selectByMouse: true
+                        Accessible.name: qsTr("Other parent's description, %1").arg(row.person)
+                        onTextEdited: row.model.otherParentLabel = text
                     }
                 }
-                RegistryAddButton {
-                    id: addPredeceasedRegistry
-                    text: qsTr("…from registry")
-                    Accessible.name: qsTr("%1 from registry%2").arg(addPredeceased.text).arg(parent.place)
-                    names: tree.editor.registryNames
-                    refind: tree.addRowControl(row.modelData.path, "predeceasedRegistryButton")
-                    onChosen: index => tree.editor.addLineFromRegistry(tree.which, row.modelData.path, false, index)
+                // The line's own problem, beside it as well as in the list under the form.
+                Label {
+                    objectName: "lineProblem"
+                    visible: row.problem !== ""
+                    Layout.fillWidth: true
+                    text: row.problem
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.callout
+                    color: Theme.error
+                }
+                Label {
+                    visible: descendants.active
+                    Layout.leftMargin: Theme.spacingWide
+                    text: qsTr("Descendants:")
+                    font.pixelSize: Theme.caption
+                    color: Theme.secondary
+                }
+                Loader {
+                    id: descendants
+                    active: row.kind === LinesModel.Predeceased
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacingWide
+                    // The same list for the descendants, made with its line from the start.
+                    Component.onCompleted: setSource("IssueTreeEditor.qml", {
+                                                         "lines": list.lines,
+                                                         "ownerRow": row
+                                                     })
                 }
             }
+        }
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: Theme.spacingMedium
+        // The add buttons' names say under whom the line goes.
+        readonly property string place: list.ownerPerson !== "" ? qsTr(" for %1").arg(list.ownerPerson) : ""
+        readonly property bool topList: list.ownerPerson === ""
+        Button {
+            id: addAlive
+            text: parent.topList && list.lines ? list.lines.addAliveText : qsTr("Add alive child")
+            Accessible.name: text + parent.place
+            onClicked: list.lines.addLine(list.rootIndex, true)
+        }
+        RegistryAddButton {
+            text: qsTr("…from registry")
+            Accessible.name: qsTr("%1 from registry%2").arg(addAlive.text).arg(parent.place)
+            names: list.lines ? list.lines.registryNames : []
+            onChosen: index => list.lines.addLineFromRegistry(list.rootIndex, true, index)
+        }
+        Button {
+            id: addPredeceased
+            text: parent.topList && list.lines ? list.lines.addPredeceasedText : qsTr("Add predeceased line")
+            Accessible.name: text + parent.place
+            onClicked: list.lines.addLine(list.rootIndex, false)
+        }
+        RegistryAddButton {
+            text: qsTr("…from registry")
+            Accessible.name: qsTr("%1 from registry%2").arg(addPredeceased.text).arg(parent.place)
+            names: list.lines ? list.lines.registryNames : []
+            onChosen: index => list.lines.addLineFromRegistry(list.rootIndex, false, index)
         }
     }
 }

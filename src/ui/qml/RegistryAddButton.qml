@@ -2,14 +2,11 @@ import QtQuick
 import QtQuick.Controls
 
 // "…from registry" beside an add button: a menu of the registry people; choosing one adds them as
-// the new row. The rows are made afresh by that, this button with them: `refind` returns the
-// button in its new row, which then takes the focus back the way this one had it.
+// the new row. The keyboard focus comes back to this button the way it had it.
 Button {
     id: button
 
     required property var names
-    // Returns the same button after the rows have been made afresh (or null).
-    property var refind: null
     readonly property alias menu: menu
     signal chosen(int index)
 
@@ -32,18 +29,11 @@ Button {
                 required property int index
                 text: modelData
                 onTriggered: {
-                    const find = button.refind
                     const reason = menu.focusReason
                     const hadFocus = menu.hadFocus
                     button.chosen(index)
-                    // The menu closes first, handing the focus back to the button it came from,
-                    // which went with its row.
-                    if (hadFocus && find)
-                        Qt.callLater(() => {
-                                         const again = find()
-                                         if (again)
-                                             again.forceActiveFocus(reason)
-                                     })
+                    if (hadFocus)
+                        Qt.callLater(() => button.forceActiveFocus(reason))
                 }
             }
         }

@@ -19,6 +19,9 @@ ColumnLayout {
     property string spouseRefocus: ""
     readonly property alias estateField: estateField
     readonly property alias editor: editor
+    readonly property alias issueLines: issueLines
+    readonly property alias siblingLines: siblingLines
+    readonly property alias auntsUncles: auntUncleLines
 
     spacing: 16
 
@@ -26,6 +29,20 @@ ColumnLayout {
         id: editor
         viewModel: form.viewModel
         registry: form.registry
+    }
+    LinesModel {
+        id: issueLines
+        viewModel: form.viewModel
+        tree: LinesModel.Issue
+    }
+    LinesModel {
+        id: siblingLines
+        viewModel: form.viewModel
+        tree: LinesModel.Siblings
+    }
+    AuntsUnclesModel {
+        id: auntUncleLines
+        viewModel: form.viewModel
     }
 
     component Divider: Rectangle {
@@ -373,9 +390,7 @@ ColumnLayout {
         IssueTreeEditor {
             objectName: "issueEditor"
             Layout.fillWidth: true
-            editor: editor
-            which: SurvivorsEditor.Issue
-            rows: editor.issueRows
+            lines: issueLines
         }
     }
 
@@ -416,9 +431,7 @@ ColumnLayout {
             IssueTreeEditor {
                 objectName: "siblingEditor"
                 Layout.fillWidth: true
-                editor: editor
-                which: SurvivorsEditor.Siblings
-                rows: editor.siblingRows
+                lines: siblingLines
             }
         }
         ColumnLayout {
@@ -456,7 +469,7 @@ ColumnLayout {
             }
             AuntsUnclesEditor {
                 Layout.fillWidth: true
-                editor: editor
+                auntsUncles: auntUncleLines
             }
         }
     }

@@ -316,13 +316,22 @@ TestCase {
         tryCompare(findChild(screen, "results"), "visible", false)
     }
 
+    // Who each aunt or uncle is, or each cousin under `parent`.
+    function people(model, parent) {
+        const under = parent === undefined ? model.index(-1, 0) : parent
+        let found = []
+        for (let row = 0; row < model.rowCount(under); ++row)
+            found.push(model.data(model.index(row, 0, under), AuntsUnclesModel.PersonRole))
+        return found
+    }
+
     // Pat is registered; a living uncle and a predeceased aunt are added and named, and Pat is
     // picked as the aunt's child: the uncle and Pat share the estate. Each button is clicked once,
     // straight after typing a name in a field.
     function test_aRegisteredCousinAndANewUncleAreBothPaid() {
         const screen = showIntestacyReady()
         const vm = screen.viewModel
-        const editor = screen.form.editor
+        const aunts = screen.form.auntsUncles
         clickOn(screen, findChild(screen, "estateField"))
         typeText("900000")
         clickOn(screen, findChild(screen, "registryToggle"))
@@ -330,19 +339,18 @@ TestCase {
         clickOn(screen, byName(screen, "Person 1"), "Person 1")
         typeText("Pat")
         clickOn(screen, byName(screen, "Add living aunt/uncle"), "Add living aunt/uncle")
-        compare(editor.auntUncleRows.length, 1, "the first click adds the uncle")
+        compare(aunts.rowCount(), 1, "the first click adds the uncle")
         compare(screen.registry.people[0].displayName, "Pat")
         clickOn(screen, byName(screen, "Aunt/Uncle 1"), "Aunt/Uncle 1")
         typeText("Uncle Bob")
         clickOn(screen, byName(screen, "Add predeceased aunt/uncle"), "Add predeceased aunt/uncle")
-        compare(editor.auntUncleRows.length, 2, "the first click adds the aunt")
-        compare(editor.auntUnclePeople, ["Uncle Bob", "Aunt/Uncle 2"])
+        compare(aunts.rowCount(), 2, "the first click adds the aunt")
+        compare(people(aunts), ["Uncle Bob", "Aunt/Uncle 2"])
         clickOn(screen, byName(screen, "Predeceased aunt/uncle 2"), "Predeceased aunt/uncle 2")
         typeText("Aunt May")
-        const fromRegistry = byName(screen, "Add cousin from registry for Aunt/Uncle 2")
+        const fromRegistry = byName(screen, "Add cousin from registry for Aunt May")
         clickOn(screen, fromRegistry)
         tryCompare(fromRegistry.menu, "opened", true, 1000, "the first click opens the menu")
-        compare(fromRegistry.Accessible.name, "Add cousin from registry for Aunt May")
         mouseClick(fromRegistry.menu.itemAt(0))
         tryCompare(vm, "resultKind", "computed")
         const takers = vm.resultView.distribution.entitlements
@@ -353,12 +361,12 @@ TestCase {
         compare(takers[1].amount, "$450,000.00")
     }
 
-    // A child picked from the registry goes by the registered name; a grandchild's row says so
-    // and asks no other parent; a typed name field followed by one click on "Add cousin" adds the
-    // cousin.
+    // A child picked from the registry shows the registered name in its name field; a
+    // grandchild's row says so and asks no other parent; a typed name field followed by one
+    // click on "Add cousin" adds the cousin.
     function test_rowsFitTheirPlace() {
         const screen = showIntestacyReady()
-        const editor = screen.form.editor
+        const aunts = screen.form.auntsUncles
         screen.registry.addPerson()
         screen.registry.setDisplayName(0, "Robin")
         const issue = findChild(screen, "issueEditor")
@@ -368,11 +376,10 @@ TestCase {
         tryCompare(fromRegistry.menu, "opened", true)
         mouseClick(fromRegistry.menu.itemAt(0))
         tryCompare(fromRegistry.menu, "visible", false)
-        compare(editor.issueRows[1].type, "descendants")
         verify(byName(issue, "Grandchild") !== null)
         verify(byName(issue, "Alive child") === null)
-        const names = findChildren(issue, "registeredName").filter(label => label.visible).map(label => label.text)
-        compare(names, ["Robin"])
+        const names = findChildren(issue, "lineName").filter(field => field.visible).map(field => field.text)
+        compare(names, ["", "Robin"])
         const pickers = findChildren(issue, "otherParentPicker").filter(picker => picker.visible)
         compare(pickers.length, 1, "only the intestate's child asks for the other parent")
 
@@ -381,16 +388,86 @@ TestCase {
         verify(byName(siblings, "Add predeceased sibling") !== null)
 
         clickOn(screen, byName(screen, "Add predeceased aunt/uncle"), "Add predeceased aunt/uncle")
-        compare(editor.auntUncleRows.length, 1)
+        compare(aunts.rowCount(), 1)
         clickOn(screen, byName(screen, "Predeceased aunt/uncle 1"), "Predeceased aunt/uncle 1")
         typeText("May")
-        clickOn(screen, byName(screen, "Add cousin for Aunt/Uncle 1"), "Add cousin for Aunt/Uncle 1")
-        compare(editor.auntUncleRows[0].cousins.length, 1, "the first click adds the cousin")
+        clickOn(screen, byName(screen, "Add cousin for May"), "Add cousin for May")
+        compare(aunts.rowCount(aunts.index(0, 0)), 1, "the first click adds the cousin")
         clickOn(screen, byName(screen, "Cousin 1 of May"), "Cousin 1 of May")
         typeText("Sam")
         clickOn(screen, byName(screen, "Add cousin for May"), "Add cousin for May")
-        compare(editor.auntUncleRows[0].cousins.length, 2, "and again after the cousin's name")
-        compare(editor.cousinPeople[0], ["Sam", "Cousin 2 of May"])
+        compare(aunts.rowCount(aunts.index(0, 0)), 2, "and again after the cousin's name")
+        compare(people(aunts, aunts.index(0, 0)), ["Sam", "Cousin 2 of May"])
+    }
+
+    // A name typed on a row stays in its field, with the keyboard, while other rows are added and
+    // edited; a click straight after typing acts; the name is the taker's in the results.
+    function test_typingANameKeepsTheRow() {
+        const screen = showIntestacyReady()
+        const vm = screen.viewModel
+        const lines = screen.form.issueLines
+        vm.estateText = "600000"
+        const issue = findChild(screen, "issueEditor")
+        clickOn(screen, byName(issue, "Add alive child"), "Add alive child")
+        clickOn(screen, byName(issue, "Add alive child"), "Add alive child")
+        clickOn(screen, byName(issue, "Name, Child 1"), "Name, Child 1")
+        typeText("Sam Cit")
+        const field = byName(issue, "Name, Sam Cit")
+        verify(field !== null && field.activeFocus, "the field keeps the focus as its row is renamed")
+        clickOn(screen, byName(issue, "Add alive child"), "Add alive child")
+        compare(lines.rowCount(), 3, "the first click after typing adds a child")
+        clickOn(screen, byName(issue, "Remove Child 3"), "Remove Child 3")
+        compare(lines.rowCount(), 2, "and the first click on its Remove removes it")
+
+        clickOn(screen, field)
+        keyClick(Qt.Key_End)
+        typeText("iz")
+        // Another row edited while the field has the keyboard.
+        lines.setData(lines.index(1, 0), false, LinesModel.SurvivedThirtyDaysRole)
+        compare(byName(issue, "Name, Sam Citiz"), field, "the row and its field stay as they were")
+        verify(field.activeFocus, "and the keyboard stays in it")
+        typeText("en")
+        compare(field.text, "Sam Citizen")
+        const disclaimed = byName(issue, "Disclaimed, Child 2")
+        clickOn(screen, disclaimed, "Disclaimed, Child 2")
+        verify(disclaimed.checked, "the first click after typing ticks the box")
+        compare(lines.data(lines.index(1, 0), LinesModel.DisclaimedRole), true)
+        tryCompare(vm, "resultKind", "computed")
+        const takers = vm.resultView.distribution.entitlements
+        compare(takers.length, 1, "Child 2 disclaimed and did not survive: Sam takes all")
+        compare(takers[0].name, "Sam Citizen")
+        compare(takers[0].label, "Issue")
+    }
+
+    // A line's kind is picked from the list on its row, in place: the name stays with it.
+    function test_aLineChangesKindInPlace() {
+        const screen = showIntestacyReady()
+        const vm = screen.viewModel
+        vm.estateText = "600000"
+        const issue = findChild(screen, "issueEditor")
+        clickOn(screen, byName(issue, "Add alive child"), "Add alive child")
+        clickOn(screen, byName(issue, "Name, Child 1"), "Name, Child 1")
+        typeText("Ari")
+        const picker = byName(issue, "Kind, Ari")
+        compare(picker.model, ["Alive", "Predeceased", "Stillborn", "Posthumous"])
+        clickOn(screen, picker)
+        tryCompare(picker.popup, "opened", true)
+        mouseClick(picker.popup.contentItem.itemAtIndex(3))
+        tryCompare(picker.popup, "opened", false)
+        verify(byName(issue, "Posthumous (s 107(1)(b))") !== null)
+        compare(findChildren(issue, "lineName").filter(f => f.visible)[0].text, "Ari")
+        tryCompare(vm, "resultKind", "computed")
+        compare(vm.resultView.distribution.entitlements[0].name, "Ari")
+
+        // Predeceased: the row takes descendants of its own.
+        clickOn(screen, picker)
+        tryCompare(picker.popup, "opened", true)
+        mouseClick(picker.popup.contentItem.itemAtIndex(1))
+        tryCompare(picker.popup, "opened", false)
+        clickOn(screen, byName(issue, "Add alive child for Ari"), "Add alive child for Ari")
+        verify(byName(issue, "Grandchild") !== null)
+        compare(screen.form.issueLines.rowCount(screen.form.issueLines.index(0, 0)), 1)
+        verify(!picker.enabled, "a line with descendants keeps its kind")
     }
 
     // The other parent's list is as wide as its entries; a line whose spouse is removed says so

@@ -187,15 +187,14 @@ TestCase {
         compare(cards.count, 1, "Return on Add adds a spouse")
     }
 
-    // A name is stored as Tab leaves its field, and the rows made afresh then keep the focus on
-    // the control Tab went to.
+    // A name is stored as it is typed, and Tab then goes on along the row.
     function test_tabOutOfANameFieldKeepsTheFocus() {
         const root = makeRoot("intestacy")
         while (nameOf(focused()) !== "Add living aunt/uncle")
             keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
-        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        for (let i = 0; i < 10 && nameOf(focused()) !== "Aunt/Uncle 1"; ++i)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
         compare(nameOf(focused()), "Aunt/Uncle 1")
         typeText("Ann")
         keyClick(Qt.Key_Tab)
@@ -210,9 +209,9 @@ TestCase {
         verify(focused().objectName === name || nameOf(focused()) === name, "Tab reaches " + name)
     }
 
-    // A button pressed from the keyboard keeps the focus when the rows are made afresh: a row
-    // removed by its own button hands it on to the same button of the row that takes its place,
-    // else of the row before, else to the list's add button.
+    // A button pressed from the keyboard keeps the focus: a row removed by its own button hands it
+    // on to the same button of the row that takes its place, else of the row before, else to the
+    // list's add button; a button that adds a row keeps it.
     function test_rowButtonsKeepTheFocus_data() {
         const children = ["Add alive child", "Add alive child", "Add alive child"]
         return [{
@@ -264,13 +263,15 @@ TestCase {
                 "tag": "a cousin added: Add cousin",
                 "presses": ["Add predeceased aunt/uncle"],
                 "remove": "Add cousin for Aunt/Uncle 1",
-                "focus": "Add cousin for Aunt/Uncle 1"
+                "focus": "Add cousin for Aunt/Uncle 1",
+                "stays": true
             }, {
                 "tag": "a cousin added from the registry: its button",
                 "presses": ["Show people", "Add person", "Add predeceased aunt/uncle"],
                 "remove": "Add cousin from registry for Aunt/Uncle 1",
                 "keys": [Qt.Key_Space, Qt.Key_Down, Qt.Key_Return],
-                "focus": "Add cousin from registry for Aunt/Uncle 1"
+                "focus": "Add cousin from registry for Aunt/Uncle 1",
+                "stays": true
             }, {
                 "tag": "a person: the next",
                 "presses": ["Show people", "Add person", "Add person"],
@@ -284,7 +285,7 @@ TestCase {
             }]
     }
     function test_rowButtonsKeepTheFocus(data) {
-        makeRoot("intestacy")
+        const root = makeRoot("intestacy")
         for (const name of data.presses) {
             tabTo(name)
             keyClick(Qt.Key_Space)
@@ -294,7 +295,12 @@ TestCase {
         for (const key of data.keys || [Qt.Key_Space])
             keyClick(key)
         const name = data.focus
-        tryVerify(() => focused() !== pressed && (focused().objectName === name || nameOf(focused()) === name), 1000,
+        if (data.stays) {
+            const aunts = findChild(root, "intestacyScreen").form.auntsUncles
+            tryVerify(() => aunts.rowCount(aunts.index(0, 0)) === 1, 1000, "the cousin is added")
+        }
+        tryVerify(() => (data.stays ? focused() === pressed : focused() !== pressed)
+                  && (focused().objectName === name || nameOf(focused()) === name), 1000,
                   "the focus is on " + name + ", not " + nameOf(focused()))
         verify(focused().visible, "which is shown")
         verify(focused().visualFocus, "and shows the focus")
