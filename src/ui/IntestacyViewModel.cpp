@@ -42,6 +42,8 @@ IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidato
     personRegistry_ = new PersonRegistry(this);
     // Names are shown in the results (and in the report, drawn afresh on every export).
     connect(personRegistry_, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
+    // So are the names the survivors' own records give (a parent's), edited without a new result.
+    connect(this, &IntestacyViewModel::survivorsChanged, this, &IntestacyViewModel::resultViewChanged);
     // The form is still empty: nothing to compute until the first edit.
     loadDataPack();
     if (options_.refresh) startRefresh();

@@ -15,13 +15,14 @@ ColumnLayout {
     required property IntestacyViewModel viewModel
     required property PersonRegistry registry
     property bool showRegistry: false
-    // The spouse card's control used last from the keyboard ("<card>/<control>").
-    property string spouseRefocus: ""
     readonly property alias estateField: estateField
     readonly property alias editor: editor
     readonly property alias issueLines: issueLines
     readonly property alias siblingLines: siblingLines
     readonly property alias auntsUncles: auntUncleLines
+    readonly property alias spouses: spouseList
+    readonly property alias parents: parentList
+    readonly property alias grandparents: grandparentList
 
     spacing: 16
 
@@ -44,6 +45,20 @@ ColumnLayout {
         id: auntUncleLines
         viewModel: form.viewModel
     }
+    SpouseListModel {
+        id: spouseList
+        viewModel: form.viewModel
+    }
+    AncestorListModel {
+        id: parentList
+        viewModel: form.viewModel
+        generation: AncestorListModel.Parents
+    }
+    AncestorListModel {
+        id: grandparentList
+        viewModel: form.viewModel
+        generation: AncestorListModel.Grandparents
+    }
 
     component Divider: Rectangle {
         Layout.fillWidth: true
@@ -63,12 +78,6 @@ ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
             citation: captionRow.citation
         }
-    }
-    component AncestorBox: CheckBox {
-        required property string slot
-        objectName: slot + "Box"
-        checked: editor.ancestors[slot] === true
-        onToggled: editor.setAncestor(slot, checked)
     }
 
     // 1. Net estate
@@ -275,11 +284,11 @@ ColumnLayout {
                 Accessible.name: qsTr("Add spouse")
                 icon.source: "icons/plus-circle.svg"
                 flat: true
-                onClicked: editor.addSpouse()
+                onClicked: spouseList.add()
             }
         }
         Label {
-            visible: !editor.hasSpouses
+            visible: spouseList.count === 0
             text: qsTr("No surviving spouse recorded.")
             font.pixelSize: Theme.callout
             color: Theme.tertiary
@@ -290,93 +299,41 @@ ColumnLayout {
         Repeater {
             id: spouseCards
             objectName: "spouseCards"
-            model: editor.spouseRows
-            delegate: Frame {
+            model: spouseList
+            delegate: SpouseCard {
                 id: card
-                required property var modelData
-                required property int index
-                readonly property alias removeButton: removeSpouse
-                Layout.fillWidth: true
-                // A screen reader reads the card's controls, each named for the spouse, without a
-                // frame around them.
-                Accessible.ignored: true
-                // The cards are made afresh on every change: the control used from the keyboard
-                // takes the focus back in its new card.
-                Component.onCompleted: {
-                    const control = {
-                        "kind": kind,
-                        "liveTogether": liveTogether,
-                        "twoYearsOrChild": twoYearsOrChild
-                    }[form.spouseRefocus.replace(card.index + "/", "")]
-                    if (control === undefined || !form.spouseRefocus.startsWith(card.index + "/"))
-                        return
-                    control.forceActiveFocus(Qt.TabFocusReason)
-                    form.spouseRefocus = ""
-                }
-                ColumnLayout {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    spacing: 4
-                    RowLayout {
-                        Layout.fillWidth: true
-                        FittedComboBox {
-                            id: kind
-                            Accessible.name: qsTr("Spouse type, %1").arg(card.modelData.person)
-                            model: [qsTr("Married"), qsTr("De facto"), qsTr("Registered"), qsTr("Interstate registered")]
-                            currentIndex: card.modelData.kind
-                            implicitContentWidthPolicy: ComboBox.WidestText
-                            onActivated: index => {
-                                form.spouseRefocus = kind.activeFocus ? card.index + "/kind" : ""
-                                editor.setSpouseKind(card.index, index)
-                            }
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                        }
-                        ToolButton {
-                            id: removeSpouse
-                            icon.source: "icons/minus-circle.svg"
-                            Accessible.name: qsTr("Remove %1").arg(card.modelData.person)
-                            onClicked: {
-                                const at = card.index
-                                rowFocus.around(removeSpouse, () => editor.removeSpouse(at),
-                                                    rowFocus.inRows(spouseCards, at, "removeButton", addSpouse))
-                            }
-                        }
-                    }
-                    CheckBox {
-                        id: liveTogether
-                        visible: card.modelData.deFacto
-                        text: qsTr("Live together as a couple (s 21C)")
-                        Accessible.name: qsTr("Live together as a couple (s 21C), %1").arg(card.modelData.person)
-                        checked: card.modelData.liveTogether
-                        onToggled: {
-                            form.spouseRefocus = liveTogether.activeFocus ? card.index + "/liveTogether" : ""
-                            editor.setSpouseLiveTogether(card.index, checked)
-                        }
-                    }
-                    CheckBox {
-                        id: twoYearsOrChild
-                        visible: card.modelData.deFacto
-                        text: qsTr("2+ years together OR shared child (s 105)")
-                        Accessible.name: qsTr("2+ years together OR shared child (s 105), %1").arg(
-                                             card.modelData.person)
-                        checked: card.modelData.twoYearsOrChild
-                        onToggled: {
-                            form.spouseRefocus = twoYearsOrChild.activeFocus ? card.index + "/twoYearsOrChild" : ""
-                            editor.setSpouseTwoYearsOrChild(card.index, checked)
-                        }
-                    }
+                spouses: spouseList
+                onRemoveClicked: {
+                    const at = card.index
+                    rowFocus.around(card.removeButton, () => spouseList.remove(at),
+                                        rowFocus.inRows(spouseCards, at, "removeButton", addSpouse))
                 }
             }
         }
         CheckBox {
             objectName: "multipleSpouseBox"
-            visible: editor.spouseRows.length >= 2
+            // Where spouses share; kept in view while set, so that it can be cleared.
+            visible: spouseList.count >= 2 || checked
             text: qsTr("s 125(2) preconditions met (28-day notice given, no agreement / order)")
             checked: form.viewModel.multipleSpousePreconditionsMet
             onToggled: form.viewModel.multipleSpousePreconditionsMet = checked
         }
+        OffsetsEditor {
+            id: offsetsEditor
+            objectName: "offsetsEditor"
+            Layout.fillWidth: true
+            // What a spouse was paid: shown with a spouse, and while any payment is recorded.
+            visible: spouseList.count > 0 || offsetsEditor.offsets.count > 0
+            viewModel: form.viewModel
+        }
+    }
+
+    // Personal effects
+    Divider {}
+    EffectsSection {
+        objectName: "effectsSection"
+        Layout.fillWidth: true
+        viewModel: form.viewModel
     }
 
     // 6. Issue
@@ -410,15 +367,10 @@ ColumnLayout {
                 caption: qsTr("PARENTS")
                 citation: "s 128"
             }
-            RowLayout {
-                AncestorBox {
-                    slot: "mother"
-                    text: qsTr("Mother")
-                }
-                AncestorBox {
-                    slot: "father"
-                    text: qsTr("Father")
-                }
+            AncestorsEditor {
+                objectName: "parentsEditor"
+                Layout.fillWidth: true
+                model: parentList
             }
         }
         ColumnLayout {
@@ -440,24 +392,10 @@ ColumnLayout {
                 caption: qsTr("GRANDPARENTS")
                 citation: "s 130"
             }
-            GridLayout {
-                columns: 2
-                AncestorBox {
-                    slot: "paternalGrandfather"
-                    text: qsTr("Paternal grandfather")
-                }
-                AncestorBox {
-                    slot: "paternalGrandmother"
-                    text: qsTr("Paternal grandmother")
-                }
-                AncestorBox {
-                    slot: "maternalGrandfather"
-                    text: qsTr("Maternal grandfather")
-                }
-                AncestorBox {
-                    slot: "maternalGrandmother"
-                    text: qsTr("Maternal grandmother")
-                }
+            AncestorsEditor {
+                objectName: "grandparentsEditor"
+                Layout.fillWidth: true
+                model: grandparentList
             }
         }
         ColumnLayout {
@@ -472,6 +410,14 @@ ColumnLayout {
                 auntsUncles: auntUncleLines
             }
         }
+    }
+
+    // Deaths close together
+    Divider {}
+    CommorientesEditor {
+        objectName: "commorientesEditor"
+        Layout.fillWidth: true
+        viewModel: form.viewModel
     }
 
     // 8. The input's problems

@@ -107,8 +107,8 @@ TestCase {
                     "Add predeceased line", "30-day survival, Child 1", "Add alive child for Child 3"],
                 "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Choose date of death",
                           "Matter reference",
-                          "indigenousPicker", "s 132", "Show people", "addSpouse", "Spouse type, Spouse 1",
-                          "Remove Spouse 1"]
+                          "indigenousPicker", "s 132", "Show people", "addSpouse", "Name, spouse 1",
+                          "Spouse type, Spouse 1", "Remove Spouse 1", "Survived by 30 days (s 107), Spouse 1"]
             }, {
                 "tag": "super",
                 "tool": "super",
