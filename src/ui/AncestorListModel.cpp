@@ -37,9 +37,8 @@ void AncestorListModel::setGeneration(Generation generation) {
 }
 
 QHash<int, QByteArray> AncestorListModel::roleNames() const {
-    return {{SlotRole, "slot"},     {LabelRole, "label"},       {PresentRole, "present"},
-            {NameRole, "name"},     {PersonRole, "person"},     {SurvivedRole, "survived"},
-            {DisclaimedRole, "disclaimed"}};
+    return {{SlotRole, "slot"},     {LabelRole, "label"},       {PresentRole, "present"},      {NameRole, "name"},
+            {PersonRole, "person"}, {SurvivedRole, "survived"}, {DisclaimedRole, "disclaimed"}};
 }
 
 std::vector<std::optional<ParentSurvival>> AncestorListModel::part() const {
@@ -98,11 +97,11 @@ bool AncestorListModel::edit(int row, int role, const QVariant& value) {
     const auto before = slot;
     if (role == PresentRole) {
         if (value.toBool() && !slot) {
-            slot = cleared_[at] ? cleared_[at]
-                                : ParentSurvival{Person{PersonID::generate(), tr(placeAt(generation_, row).label)
-                                                                                  .toStdString(),
-                                                        std::nullopt},
-                                                 TakerStatus::qualifying};
+            slot = cleared_[at]
+                       ? cleared_[at]
+                       : ParentSurvival{Person{PersonID::generate(), tr(placeAt(generation_, row).label).toStdString(),
+                                               std::nullopt},
+                                        TakerStatus::qualifying};
         } else if (!value.toBool() && slot) {
             cleared_[at] = slot;
             slot.reset();

@@ -74,11 +74,11 @@ bool OffsetListModel::edit(int row, int role, const QVariant& value) {
             typed.text = value.toString();
             const std::string text = typed.text.toStdString();
             // An emptied field is a payment of nothing, as a new row is.
-            const auto amount = isBlankAmountText(text) ? std::optional<Decimal>(Money::zero.amount)
-                                                        : parseAmountText(text);
+            const auto amount =
+                isBlankAmountText(text) ? std::optional<Decimal>(Money::zero.amount) : parseAmountText(text);
             if (!amount) {
-                typed.error = QString::fromUtf8(invalidAmountMessage.data(),
-                                                static_cast<qsizetype>(invalidAmountMessage.size()));
+                typed.error =
+                    QString::fromUtf8(invalidAmountMessage.data(), static_cast<qsizetype>(invalidAmountMessage.size()));
                 return true;
             }
             typed.error.clear();

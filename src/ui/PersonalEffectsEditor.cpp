@@ -83,7 +83,8 @@ void PersonalEffectsEditor::setValueText(const QString& text) {
     }
     const auto amount = parseAmountText(typed);
     if (!amount) {
-        setValueError(QString::fromUtf8(invalidAmountMessage.data(), static_cast<qsizetype>(invalidAmountMessage.size())));
+        setValueError(
+            QString::fromUtf8(invalidAmountMessage.data(), static_cast<qsizetype>(invalidAmountMessage.size())));
         return;
     }
     setValueError({});

@@ -17,8 +17,8 @@ void SurvivorsListModel::setViewModel(IntestacyViewModel* viewModel) {
     if (viewModel) takePart();
     endResetModel();
     if (viewModel) {
-        survivorsConnection_ = connect(viewModel, &IntestacyViewModel::survivorsChanged, this,
-                                       &SurvivorsListModel::survivorsChanged);
+        survivorsConnection_ =
+            connect(viewModel, &IntestacyViewModel::survivorsChanged, this, &SurvivorsListModel::survivorsChanged);
         namesConnection_ = connect(viewModel->personRegistry(), &PersonRegistry::peopleChanged, this,
                                    &SurvivorsListModel::othersChanged);
     }
