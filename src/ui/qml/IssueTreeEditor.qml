@@ -134,16 +134,35 @@ ColumnLayout {
                         currentIndex: row.otherParent
                         onActivated: index => row.model.otherParent = index
                     }
-                    // Who the other parent is, when not a spouse: for the record only.
+                    // Who the other parent is, when not a spouse: for the record only. Asked on
+                    // the row of the intestate's own child once "Other" is picked; on the other rows
+                    // (where the other parent decides nothing) behind the row's disclosure.
+                    ToolButton {
+                        id: more
+                        objectName: "moreToggle"
+                        property bool shown: row.otherParentLabel !== ""
+                        visible: row.hasPerson && !row.showOtherParent
+                        icon.source: shown ? "icons/chevron-up.svg" : "icons/chevron-down.svg"
+                        Accessible.name: (shown ? qsTr("Fewer details, %1") : qsTr("More details, %1")).arg(row.person)
+                        onClicked: shown = !shown
+                    }
                     TextField {
+                        id: otherParentLabel
                         objectName: "otherParentLabel"
-                        visible: row.showOtherParent && row.otherParent >= 0
-                                 && row.otherParent === otherParent.count - 1
+                        readonly property bool otherChosen: list.lines !== null
+                                                            && row.otherParent === list.lines.otherParentOptions.length - 1
+                        visible: row.hasPerson && otherChosen && (row.showOtherParent || more.shown)
+                        implicitWidth: placeholderWidth.advanceWidth + leftPadding + rightPadding + Theme.spacingWide
                         placeholderText: qsTr("Other parent (optional)")
                         text: row.otherParentLabel
                         selectByMouse: true
                         Accessible.name: qsTr("Other parent's description, %1").arg(row.person)
                         onTextEdited: row.model.otherParentLabel = text
+                        TextMetrics {
+                            id: placeholderWidth
+                            font: otherParentLabel.font
+                            text: otherParentLabel.placeholderText
+                        }
                     }
                 }
                 // The line's own problem, beside it as well as in the list under the form.

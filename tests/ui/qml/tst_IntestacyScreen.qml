@@ -468,6 +468,15 @@ TestCase {
         verify(byName(issue, "Grandchild") !== null)
         compare(screen.form.issueLines.rowCount(screen.form.issueLines.index(0, 0)), 1)
         verify(!picker.enabled, "a line with descendants keeps its kind")
+
+        // The grandchild's other parent is described behind the row's disclosure.
+        verify(byName(issue, "Other parent's description, Ari, descendant 1") === null)
+        clickOn(screen, byName(issue, "More details, Ari, descendant 1"), "More details, Ari, descendant 1")
+        const description = byName(issue, "Other parent's description, Ari, descendant 1")
+        clickOn(screen, description, "the description")
+        typeText("Daughter-in-law")
+        const lines = screen.form.issueLines
+        compare(lines.data(lines.index(0, 0, lines.index(0, 0)), LinesModel.OtherParentLabelRole), "Daughter-in-law")
     }
 
     // The other parent's list is as wide as its entries; a line whose spouse is removed says so
