@@ -13,6 +13,7 @@
 #include "data/DataBundle.hpp"
 #include "domain/PersonNames.hpp"
 #include "intestacy/DistributionTexts.hpp"
+#include "pdf/PdfTextLayer.hpp"
 #include "ui/AuntsUnclesModel.hpp"
 #include "ui/IntestacyViewModel.hpp"
 #include "ui/LinesModel.hpp"
@@ -363,8 +364,8 @@ private slots:
         QCOMPARE(vm_->validationMessages(), QStringList{message});
     }
 
-    // A child named on the form is named in the matter's people, the results and the report's
-    // headings as the command line names them.
+    // A child named on the form is named in the matter's people, the results and the report as
+    // the command line names them.
     void aNamedChildIsNamedInTheResults() {
         const QModelIndex child = issue_->addLine({}, true);
         QVERIFY(issue_->setData(child, "Sam Citizen", LinesModel::NameRole));
@@ -379,6 +380,8 @@ private slots:
             std::string("Issue \u2014 Sam Citizen"));
         const auto takers = vm_->resultView().value("distribution").toMap().value("entitlements").toList();
         QCOMPARE(takers[0].toMap().value("name").toString(), QString("Sam Citizen"));
+        const corvane::testing::PdfFile report("named-child", *vm_->renderPDF());
+        QVERIFY(report.text().find("Issue \u2014 Sam Citizen") != std::string::npos);
     }
 
     // Pat is registered, then Uncle Bob (living) and Aunt May (predeceased) are added and Pat is

@@ -29,6 +29,7 @@ ColumnLayout {
                 required property var model
                 required property string name
                 required property bool alive
+                required property bool canChangeAlive
                 required property bool survivedThirtyDays
                 required property bool disclaimed
                 required property string label
@@ -75,16 +76,26 @@ ColumnLayout {
                     }
                 }
                 Flow {
-                    visible: line.alive
                     Layout.fillWidth: true
                     spacing: Theme.spacingMedium
+                    // Changed in place while no cousins stand in the aunt's or uncle's place.
                     CheckBox {
+                        objectName: "predeceasedBox"
+                        text: qsTr("Predeceased")
+                        Accessible.name: qsTr("Predeceased, %1").arg(line.person)
+                        checked: !line.alive
+                        enabled: line.canChangeAlive
+                        onToggled: line.model.alive = !checked
+                    }
+                    CheckBox {
+                        visible: line.alive
                         text: qsTr("30-day survival")
                         Accessible.name: qsTr("30-day survival, %1").arg(line.person)
                         checked: line.survivedThirtyDays
                         onToggled: line.model.survivedThirtyDays = checked
                     }
                     CheckBox {
+                        visible: line.alive
                         text: qsTr("Disclaimed")
                         Accessible.name: qsTr("Disclaimed, %1").arg(line.person)
                         checked: line.disclaimed

@@ -398,6 +398,16 @@ TestCase {
         clickOn(screen, byName(screen, "Add cousin for May"), "Add cousin for May")
         compare(aunts.rowCount(aunts.index(0, 0)), 2, "and again after the cousin's name")
         compare(people(aunts, aunts.index(0, 0)), ["Sam", "Cousin 2 of May"])
+
+        // An aunt or uncle is predeceased or not in place, while no cousins stand in their place.
+        const predeceased = byName(screen, "Predeceased, May")
+        verify(!predeceased.enabled, "May's cousins hold her in place")
+        clickOn(screen, byName(screen, "Add living aunt/uncle"), "Add living aunt/uncle")
+        const uncle = byName(screen, "Predeceased, Aunt/Uncle 2")
+        clickOn(screen, uncle, "Predeceased, Aunt/Uncle 2")
+        verify(uncle.checked)
+        compare(aunts.data(aunts.index(1, 0), AuntsUnclesModel.AliveRole), false)
+        verify(byName(screen, "Add cousin for Aunt/Uncle 2") !== null, "a predeceased uncle takes cousins")
     }
 
     // A name typed on a row stays in its field, with the keyboard, while other rows are added and
