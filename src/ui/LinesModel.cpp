@@ -140,7 +140,7 @@ void LinesModel::registryChanged() {
         if (!names.contains(id)) renamed.emplace(id, std::string());
     }
     names_ = std::move(names);
-    if (!naming_ && !renamed.empty()) announceNames({}, renamed);
+    if (!renamed.empty()) announceNames({}, renamed);
 }
 
 void LinesModel::announceNames(const QModelIndex& parent, const std::unordered_map<PersonID, std::string>& renamed) {
@@ -376,12 +376,8 @@ bool LinesModel::setData(const QModelIndex& index, const QVariant& value, int ro
             if (!id) return false;
             const std::string name = value.toString().toStdString();
             if (viewModel_->personRegistry()->nameOf(*id).toStdString() == name) return true;
-            naming_ = true;
+            // The registry's change announces this row, and any other row of the same person.
             viewModel_->personRegistry()->setName(*id, name);
-            naming_ = false;
-            emit dataChanged(index, index, {NameRole, PersonRole});
-            // The descendants are known by this line's name when they have none of their own.
-            announce(index, 0, {PersonRole});
             return true;
         }
         case KindRole: return setKind(index, static_cast<Kind>(value.toInt()));

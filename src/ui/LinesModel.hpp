@@ -140,8 +140,6 @@ private:
     LinesModelNode root_;
     // The registered names as last seen, to announce the rows whose names have changed.
     std::unordered_map<PersonID, std::string> names_;
-    // Set while a row's own name is stored: the row announces itself.
-    bool naming_ = false;
 };
 
 }  // namespace corvane::ui

@@ -264,6 +264,20 @@ private slots:
         QCOMPARE(second.data(LinesModel::PersonRole).toString(), QString("Child 2, descendant 1"));
         QCOMPARE(issue.reset.count(), 0);
 
+        // One person in two lines (s 132): naming either names both, and no other row.
+        vm_->personRegistry()->addPerson();
+        const QModelIndex first = issue_->addLineFromRegistry({}, true, 1);
+        const QModelIndex again = siblings_->addLineFromRegistry({}, true, 1);
+        issue.clear();
+        siblings.clear();
+        QVERIFY(issue_->setData(first, "Pat", LinesModel::NameRole));
+        QCOMPARE(issue.changed.count(), 1);
+        QCOMPARE(issue.changed[0][0].toModelIndex(), first);
+        QCOMPARE(siblings.changed.count(), 1);
+        QCOMPARE(siblings.changed[0][0].toModelIndex(), again);
+        QCOMPARE(again.data(LinesModel::NameRole).toString(), QString("Pat"));
+        siblings.clear();
+
         QVERIFY(aunts_->setData(aunts_->index(0, 0, aunt), "Sam", AuntsUnclesModel::NameRole));
         QCOMPARE(aunts.changed.count(), 1);
         QCOMPARE(aunts.changed[0][0].toModelIndex(), aunts_->index(0, 0, aunt));
