@@ -1,6 +1,8 @@
 // The intestacy tool's work on every edit: recompute() of a large family (validation, the
 // engine with its statutory legacy and interest, the s 132 merge) and the outcome as the results
-// view reads it. It must stay below 2 ms, so that the form never lags.
+// view reads it; and an edit made on a row of the issue editor's model (stored, recomputed and
+// announced) and a letter typed in a row's name field. Each must stay below 2 ms, so that the form
+// never lags.
 //
 // The family has 50 people: a spouse, three children of another relationship and three shared
 // children, two predeceased children with eight grandchildren each (one of them predeceased with
@@ -14,6 +16,7 @@
 #include "data/DataBundle.hpp"
 #include "domain/Instant.hpp"
 #include "ui/IntestacyViewModel.hpp"
+#include "ui/LinesModel.hpp"
 
 namespace {
 
@@ -72,5 +75,39 @@ void recomputeOfAFiftyPersonFamily(benchmark::State& state) {
     }
 }
 BENCHMARK(recomputeOfAFiftyPersonFamily)->Unit(benchmark::kMicrosecond);
+
+// A great-grandchild's survival ticked and unticked on the issue editor's rows.
+void anEditOnARowOfAFiftyPersonFamily(benchmark::State& state) {
+    IntestacyViewModel vm(IntestacyEngine{}, SurvivorsValidator{}, options());
+    enterFiftyPeople(vm);
+    ui::LinesModel lines;
+    lines.setViewModel(&vm);
+    const QModelIndex line = lines.index(6, 0);
+    const QModelIndex greatGrandchild = lines.index(0, 0, lines.index(7, 0, line));
+    bool survived = true;
+    for (auto _ : state) {
+        survived = !survived;
+        lines.setData(greatGrandchild, survived, ui::LinesModel::SurvivedThirtyDaysRole);
+        benchmark::DoNotOptimize(vm.resultView());
+    }
+}
+BENCHMARK(anEditOnARowOfAFiftyPersonFamily)->Unit(benchmark::kMicrosecond);
+
+// A letter typed in a grandchild's name field: the name stored in the registry and the rows of
+// that person told.
+void aLetterOfANameInAFiftyPersonFamily(benchmark::State& state) {
+    IntestacyViewModel vm(IntestacyEngine{}, SurvivorsValidator{}, options());
+    enterFiftyPeople(vm);
+    ui::LinesModel lines;
+    lines.setViewModel(&vm);
+    const QModelIndex grandchild = lines.index(3, 0, lines.index(6, 0));
+    QString name;
+    for (auto _ : state) {
+        name = name.size() > 30 ? QString() : name + u'a';
+        lines.setData(grandchild, name, ui::LinesModel::NameRole);
+        benchmark::DoNotOptimize(vm.resultView());
+    }
+}
+BENCHMARK(aLetterOfANameInAFiftyPersonFamily)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
