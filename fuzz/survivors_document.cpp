@@ -2,12 +2,12 @@
 // decoded value and the result must survive their own JSON forms unchanged.
 
 #include "FuzzSupport.hpp"
-#include "cli/IntestacySession.hpp"
 #include "domain/Calendar.hpp"
 #include "domain/Survivors.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/IntestacyEngine.hpp"
+#include "intestacy/SurvivorsFile.hpp"
 #include "intestacy/SurvivorsValidator.hpp"
 
 using namespace corvane;
@@ -15,7 +15,7 @@ using namespace corvane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Survivors survivors;
     try {
-        survivors = json::decode<Survivors>(fuzz::text(data, size), json::DateRule::iso8601, cli::survivorsLimits);
+        survivors = json::decode<Survivors>(fuzz::text(data, size), json::DateRule::iso8601, survivorsLimits);
     } catch (const json::DecodingError&) {
         return 0;
     }

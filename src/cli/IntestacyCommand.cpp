@@ -27,6 +27,7 @@
 #include "intestacy/IntestacyDataPack.hpp"
 #include "intestacy/IntestacyEngine.hpp"
 #include "intestacy/SpouseShareBreakdown.hpp"
+#include "intestacy/SurvivorsFile.hpp"
 #include "intestacy/SurvivorsValidator.hpp"
 #include "pdf/DistributionPDFRenderer.hpp"
 #include "tree/FamilyTreeLayout.hpp"
@@ -138,33 +139,27 @@ void saveFamilyTree(const std::string& path, const FamilyTree& tree, std::ostrea
     }
 }
 
-// The whole input: the file, or standard input for "-" or no file. Unreadable input is status 2.
-std::string readInput(const Arguments& args, std::istream& in) {
+// The document: the file, or standard input for "-" or no file. Unreadable or undecodable input
+// is status 2.
+SurvivorsDocument readDocument(const Arguments& args, std::istream& in) {
     const auto& positionals = args.positionals();
-    if (positionals.empty() || positionals.front() == "-") {
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        if (in.bad()) throw ExitError(2, "Cannot read the survivors from standard input.");
-        return std::move(buffer).str();
-    }
     try {
-        return readWholeFile(positionals.front());
-    } catch (const std::system_error& error) {
-        throw ExitError(2, "Cannot read " + positionals.front() + ": " + error.code().message());
+        if (positionals.empty() || positionals.front() == "-") {
+            std::ostringstream buffer;
+            buffer << in.rdbuf();
+            if (in.bad()) throw ExitError(2, "Cannot read the survivors from standard input.");
+            return decodeSurvivorsDocument(buffer.view());
+        }
+        return readSurvivorsFile(positionals.front());
+    } catch (const SurvivorsFileError& error) {
+        throw ExitError(2, error.what());
     }
 }
 
 int runSingle(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
     const Instant now = nowFrom(args);
     const Instant asOf = instantOption(args, "as-of").value_or(now);
-    const std::string input = readInput(args, in);
-
-    SurvivorsDocument document;
-    try {
-        document = json::decode<SurvivorsDocument>(input, json::DateRule::iso8601, survivorsLimits);
-    } catch (const json::DecodingError& error) {
-        throw ExitError(2, std::string("Cannot decode the survivors: ") + error.what());
-    }
+    const SurvivorsDocument document = readDocument(args, in);
     const Survivors& survivors = document.survivors;
     // --matter names the matter when the document does not, or names it otherwise.
     std::optional<std::string> matter = args.value("matter");

@@ -6,14 +6,10 @@
 #include "domain/Instant.hpp"
 #include "domain/json/Json.hpp"
 #include "intestacy/IntestacyDataPack.hpp"
+#include "intestacy/SurvivorsFile.hpp"  // survivorsLimits
 #include "intestacy/ValidationError.hpp"
 
 namespace corvane::cli {
-
-// A survivors document nests three JSON levels per generation of a predeceased line; this
-// allows some sixty generations and keeps the recursive readers and rules far from the stack's
-// limit on hostile input.
-inline constexpr json::ParseLimits survivorsLimits{200};
 
 // The reference data of the intestacy commands: the cached-or-shipped pack of the data bundle
 // (--bundle) and the user's data cache. A missing or damaged shipped file fails with status 1.

@@ -11,4 +11,5 @@ set(CORVANE_INTESTACY_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FamilyTree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntestacyEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationError.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SurvivorsValidator.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SurvivorsValidator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SurvivorsFile.cpp)
