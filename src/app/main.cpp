@@ -44,7 +44,12 @@ int main(int argc, char* argv[]) {
         "now", "Fix the clock (2025-03-01T10:30:00+11:00, or 2025-03-01 for midnight UTC).", "INSTANT");
     parser.addOption(bundleOption);
     parser.addOption(nowOption);
+    parser.addPositionalArgument("FILE", "A matter file (.corvane) to open.", "[FILE]");
     parser.process(app);
+    if (parser.positionalArguments().size() > 1) {
+        std::fputs("corvane-calculator: give at most one matter file to open.\n", stderr);
+        return 2;
+    }
 
     corvane::ui::StartupOptions options;
     if (parser.isSet(bundleOption))
@@ -58,6 +63,10 @@ int main(int argc, char* argv[]) {
                          qPrintable(parser.value(nowOption)));
             return 2;
         }
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        // Made absolute now: the file is opened once the window shows.
+        options.matterFile = std::filesystem::absolute(parser.positionalArguments().front().toStdString());
     }
     corvane::ui::AppSession::setStartupOptions(options);
 

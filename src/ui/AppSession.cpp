@@ -34,6 +34,7 @@ AppSession::AppSession(QObject* parent) : QObject(parent) {
     const StartupOptions& options = startupOptions();
     if (options.bundleDirectory) bundleDirectory_ = QString::fromStdString(options.bundleDirectory->string());
     if (options.now) fixedNow_ = q(formatISO8601(*options.now));
+    if (options.matterFile) startupMatter_ = QUrl::fromLocalFile(QString::fromStdString(options.matterFile->string()));
     describeDataFiles();
     connect(ReferenceDataEvents::instance(), &ReferenceDataEvents::changed, this, &AppSession::describeDataFiles);
 }

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <filesystem>
 #include <optional>
@@ -16,8 +17,9 @@ namespace corvane::ui {
 
 // What the command line of the app may fix for a session (the same options as the corvane tool).
 struct StartupOptions {
-    std::optional<std::filesystem::path> bundleDirectory;  // --bundle DIR
-    std::optional<Instant> now;                            // --now INSTANT
+    std::optional<std::filesystem::path> bundleDirectory;            // --bundle DIR
+    std::optional<Instant> now;                                      // --now INSTANT
+    std::optional<std::filesystem::path> matterFile = std::nullopt;  // a matter to open when the window shows
 };
 
 // The application's own facts and the place where the window gets its view models: one per QML
@@ -33,6 +35,9 @@ class AppSession : public QObject {
     // is ignored.
     Q_PROPERTY(QString fixedNow READ fixedNow WRITE setFixedNow NOTIFY fixedNowChanged)
     Q_PROPERTY(QString applicationName READ applicationName CONSTANT)
+    // The matter file named on the command line, opened when the window shows; empty for none.
+    Q_PROPERTY(QUrl startupMatter READ startupMatter CONSTANT)
+    Q_PROPERTY(bool hasStartupMatter READ hasStartupMatter CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     // The data files in use, one entry per line: edition, effective date and source.
     Q_PROPERTY(QStringList dataFiles READ dataFiles NOTIFY dataFilesChanged)
@@ -51,6 +56,8 @@ public:
     QString fixedNow() const { return fixedNow_; }
     void setFixedNow(const QString& now);
     static QString applicationName() { return QStringLiteral("Corvane Calculator"); }
+    QUrl startupMatter() const { return startupMatter_; }
+    bool hasStartupMatter() const { return !startupMatter_.isEmpty(); }
     static QString version();
     QStringList dataFiles() const { return dataFiles_; }
     static QString feeTablesUnavailableHeadline();
@@ -81,6 +88,7 @@ private:
 
     QString bundleDirectory_;
     QString fixedNow_;
+    QUrl startupMatter_;
     QStringList dataFiles_;  // read once, and again when the bundle or the data files change
 };
 

@@ -55,6 +55,21 @@ public:
         return QDir(folder.toLocalFile()).entryList(QDir::Files | QDir::Hidden);
     }
 
+    // Writes `text` (UTF-8) to the file `name` in `folder` and gives its URL.
+    Q_INVOKABLE QUrl write(const QUrl& folder, const QString& name, const QString& text) const {
+        const QString path = QDir(folder.toLocalFile()).filePath(name);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text.toUtf8());
+        return QUrl::fromLocalFile(path);
+    }
+    // A copy of the file at `source` (a path) as `name` in `folder`; its URL.
+    Q_INVOKABLE QUrl copy(const QString& source, const QUrl& folder, const QString& name) const {
+        const QString path = QDir(folder.toLocalFile()).filePath(name);
+        QFile::remove(path);
+        QFile::copy(source, path);
+        return QUrl::fromLocalFile(path);
+    }
+
 private:
     QString root_;
     int folders_ = 0;

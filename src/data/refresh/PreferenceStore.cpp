@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "data/FileIO.hpp"
 #include "domain/json/Json.hpp"
@@ -155,6 +156,26 @@ std::optional<std::string> PreferenceStore::text(std::string_view key) const {
 
 void PreferenceStore::setText(std::string_view key, std::string_view value) const {
     writeMember(file_, key, [&](json::Writer& w) { w.string(value); });
+}
+
+std::optional<std::vector<std::string>> PreferenceStore::texts(std::string_view key) const {
+    return readMember(file_, key, [](const json::Value& value) -> std::optional<std::vector<std::string>> {
+        if (value.kind != json::Kind::array) return std::nullopt;
+        std::vector<std::string> values;
+        for (std::uint32_t i = 0; i < value.size; ++i) {
+            if (value.items[i].kind != json::Kind::string) return std::nullopt;
+            values.emplace_back(value.items[i].textView());
+        }
+        return values;
+    });
+}
+
+void PreferenceStore::setTexts(std::string_view key, const std::vector<std::string>& values) const {
+    writeMember(file_, key, [&](json::Writer& w) {
+        w.beginArray();
+        for (const auto& value : values) w.string(value);
+        w.endArray();
+    });
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "domain/Instant.hpp"
 
@@ -50,6 +51,13 @@ public:
 
     // Stores `value` under `key`, as setInstant does.
     void setText(std::string_view key, std::string_view value) const;
+
+    // The list of texts stored under `key` (a JSON array of strings). No value when the file or
+    // the key is missing or the value is anything else. Never throws.
+    std::optional<std::vector<std::string>> texts(std::string_view key) const;
+
+    // Stores `values` under `key`, as setInstant does.
+    void setTexts(std::string_view key, const std::vector<std::string>& values) const;
 
 private:
     std::filesystem::path file_;

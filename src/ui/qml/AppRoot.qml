@@ -62,25 +62,34 @@ Item {
         onTriggered: root.startExport(viewModel, "Intestacy Distribution")
     }
 
-    // File › New Matter: empties the intestacy form (the other tools keep theirs).
-    Action {
-        id: newMatterAction
-        text: qsTr("&New Matter")
-        enabled: root.shell !== null
-        onTriggered: root.shell.newMatter()
+    // The matter's file: File › New (which empties the intestacy form; the other tools keep
+    // theirs), Open, Save, Save As and Quit, each asking before edits would be lost.
+    readonly property alias matter: matter
+    readonly property Action newMatterAction: matter.newAction
+    MatterActions {
+        id: matter
+        anchors.fill: parent
+        shell: root.shell
+        onToolWanted: tool => root.selectedTool = tool
     }
-    readonly property alias newMatterAction: newMatterAction
+
+    // A matter file dropped on the window is opened, as File › Open would.
+    DropArea {
+        anchors.fill: parent
+        onEntered: drag => drag.accepted = drag.hasUrls
+        onDropped: drop => {
+                       if (!drop.hasUrls || drop.urls.length === 0)
+                       return
+                       drop.accept(Qt.CopyAction)
+                       root.matter.openAfterAsking(drop.urls[0])
+                   }
+    }
 
     // One shortcut for the menu item and the buttons (two would cancel each other out).
     Shortcut {
         sequence: "Ctrl+E"
         enabled: root.exportAction.enabled
         onActivated: root.exportAction.trigger()
-    }
-    Shortcut {
-        sequence: "Ctrl+N"
-        enabled: newMatterAction.enabled
-        onActivated: newMatterAction.trigger()
     }
 
     Loader {

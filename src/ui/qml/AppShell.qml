@@ -130,6 +130,12 @@ ColumnLayout {
         if (!intestacyViewModel)
             return
         intestacyViewModel.clear()
+        remakeIntestacyScreen()
+    }
+
+    // The intestacy screen made again over its view model, for a matter put on the form whole
+    // (opened from a file): no row stays open from the matter before.
+    function remakeIntestacyScreen() {
         intestacyLoader.setSource("")
         loadIntestacyScreen()
     }

@@ -17,7 +17,11 @@ Menu {
         if (holder !== null)
             return
         holder = items.createObject(menu)
-        for (let i = 0; i < holder.items.length; ++i)
-            addItem(holder.items[i])
+        for (let i = 0; i < holder.items.length; ++i) {
+            if (holder.items[i] instanceof Menu)
+                addMenu(holder.items[i])
+            else
+                addItem(holder.items[i])
+        }
     }
 }

@@ -8,7 +8,8 @@ import CorvaneUI
 ApplicationWindow {
     id: window
 
-    title: AppSession.applicationName
+    // "Smith Estate — Corvane Calculator", marked while the matter has unsaved edits.
+    title: root.matter.file.windowTitle
     width: 780
     height: 820
     minimumWidth: 560
@@ -54,15 +55,47 @@ ApplicationWindow {
                 QtObject {
                     property list<QtObject> items: [
                         MenuItem {
-                            action: root.newMatterAction
+                            action: root.matter.newAction
                         },
+                        MenuItem {
+                            action: root.matter.openAction
+                        },
+                        Menu {
+                            id: recentMenu
+                            objectName: "openRecentMenu"
+                            title: qsTr("Open &Recent")
+                            enabled: root.matter.file.recentFiles.length > 0
+                            Instantiator {
+                                model: root.matter.file.recentFiles
+                                delegate: MenuItem {
+                                    required property string modelData
+                                    required property int index
+                                    text: (index < 9 ? "&" + (index + 1) + "  " : "") + modelData
+                                    onTriggered: root.matter.openAfterAsking(root.matter.file.urlOf(modelData))
+                                }
+                                onObjectAdded: (index, object) => recentMenu.insertItem(index, object)
+                                onObjectRemoved: (index, object) => recentMenu.removeItem(object)
+                            }
+                            MenuSeparator {}
+                            MenuItem {
+                                text: qsTr("&Clear Menu")
+                                onTriggered: root.matter.file.clearRecentFiles()
+                            }
+                        },
+                        MenuSeparator {},
+                        MenuItem {
+                            action: root.matter.saveAction
+                        },
+                        MenuItem {
+                            action: root.matter.saveAsAction
+                        },
+                        MenuSeparator {},
                         MenuItem {
                             action: root.exportAction
                         },
                         MenuSeparator {},
                         MenuItem {
-                            text: qsTr("&Quit")
-                            onTriggered: Qt.quit()
+                            action: root.matter.quitAction
                         }
                     ]
                 }
@@ -132,9 +165,20 @@ ApplicationWindow {
         }
     }
 
-    Shortcut {
-        sequence: "Ctrl+Q"
-        onActivated: Qt.quit()
+    // Quit and the window's close button ask first when the matter has unsaved edits.
+    property bool closeConfirmed: false
+    onClosing: close => {
+                   if (closeConfirmed || !root.matter.file.edited)
+                   return
+                   close.accepted = false
+                   root.matter.quitAction.trigger()
+               }
+    Connections {
+        target: root.matter
+        function onQuitConfirmed() {
+            window.closeConfirmed = true
+            window.close()
+        }
     }
     Shortcut {
         sequence: "Ctrl+1"

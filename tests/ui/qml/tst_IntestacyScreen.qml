@@ -531,7 +531,7 @@ TestCase {
 
     // The form is the window's: a switch of tool keeps it (it used to be made afresh on every
     // visit, so a switch erased the family), and the reference data are read once. File › New
-    // Matter (Ctrl+N) empties it.
+    // Matter (Ctrl+N) empties it once the question about the unsaved edits is answered.
     function test_formKeptAcrossSwitchesUntilANewMatter() {
         tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
@@ -560,6 +560,9 @@ TestCase {
         tryVerify(() => findChild(screen, "estateField").activeFocus, 1000, "the estate field takes the focus again")
 
         keySequence("Ctrl+N")
+        // The matter is edited: the window asks first, and Don't Save drops it.
+        tryVerify(() => root.matter.prompt !== null && root.matter.prompt.opened, 2000, "the unsaved-changes prompt")
+        mouseClick(findChild(root.matter.prompt.footer, "promptDontSave"))
         tryVerify(() => findChild(root, "intestacyScreen") !== null && findChild(root, "intestacyScreen") !== screen)
         screen = findChild(root, "intestacyScreen")
         compare(screen.viewModel, vm)
