@@ -12,6 +12,7 @@ foreach(file
     bin/corvane bin/corvane-calculator
     share/corvane/CorvaneCore_CorvaneData.bundle/nsw.professional.2025.json
     share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+    share/mime/packages/${APP_ID}.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg share/icons/hicolor/16x16/apps/${APP_ID}.png
     share/icons/hicolor/256x256/apps/${APP_ID}.png
     share/man/man1/corvane.1.gz share/man/man1/corvane-calculator.1.gz
