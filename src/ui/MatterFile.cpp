@@ -139,7 +139,12 @@ void MatterFile::startNew() {
 }
 
 QUrl MatterFile::suggestedFile() const {
-    if (!file_.isEmpty()) return file_;
+    const QString extension = QStringLiteral(".") + QString::fromLatin1(matterFileExtension.data());
+    // Beside the matter's file, as a matter file (one opened as .json is saved as .corvane).
+    if (!file_.isEmpty()) {
+        const QFileInfo info(localPath(file_));
+        return QUrl::fromLocalFile(info.dir().filePath(info.completeBaseName() + extension));
+    }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     QString name = viewModel_ ? viewModel_->matterReference().trimmed() : QString();

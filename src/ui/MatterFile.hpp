@@ -70,8 +70,8 @@ public:
     Q_INVOKABLE QString saveAs(const QUrl& file);
     // After the form has been emptied for a new matter: no file, nothing edited.
     Q_INVOKABLE void startNew();
-    // Where Save As starts: the matter's file, else the documents folder (else home) and a name
-    // from the matter reference ("Untitled.corvane" without one).
+    // Where Save As starts: the matter's file (with the matter extension), else the documents
+    // folder (else home) and a name from the matter reference ("Untitled.corvane" without one).
     Q_INVOKABLE QUrl suggestedFile() const;
     Q_INVOKABLE void clearRecentFiles();
     // The file: URL of a local path (a recent matter's).

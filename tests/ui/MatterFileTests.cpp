@@ -221,6 +221,22 @@ private slots:
         QCOMPARE(matterFile.file(), url(home_->root() / "Jones.corvane"));
     }
 
+    // Save As offers the matter's reference as the name, and a survivors document opened as .json
+    // is offered back as a matter file beside it.
+    void saveAsSuggestsAMatterFile() {
+        auto vm = newViewModel();
+        MatterFile matterFile;
+        matterFile.setViewModel(vm.get());
+        vm->setMatterReference("  SMITH/2024 ");
+        QCOMPARE(matterFile.suggestedFile().fileName(), QStringLiteral("SMITH-2024.corvane"));
+        vm->setMatterReference("");
+        QCOMPARE(matterFile.suggestedFile().fileName(), QStringLiteral("Untitled.corvane"));
+        const fs::path json = home_->root() / "family.json";
+        fs::copy_file(examplesDir / "cousins.json", json);
+        QCOMPARE(matterFile.open(url(json)), QString());
+        QCOMPARE(matterFile.suggestedFile(), url(home_->root() / "family.corvane"));
+    }
+
     // The last ten, newest first, each once; kept in the settings file given.
     void theRecentMattersAreTheLastTen() {
         auto vm = newViewModel();
