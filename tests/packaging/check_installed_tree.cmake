@@ -27,6 +27,19 @@ string(REGEX MATCH "\nExec=([^ \n]*)" _ "${desktop}")
 if(NOT EXISTS "${PREFIX}/bin/${CMAKE_MATCH_1}")
   message(FATAL_ERROR "the desktop entry runs '${CMAKE_MATCH_1}', which is not installed")
 endif()
+# TryExec names the program alone (the entry is hidden when it names nothing installed).
+string(REGEX MATCH "\nTryExec=([^\n]*)" _ "${desktop}")
+if(NOT EXISTS "${PREFIX}/bin/${CMAKE_MATCH_1}")
+  message(FATAL_ERROR "the desktop entry tries '${CMAKE_MATCH_1}', which is not an installed program")
+endif()
+# The entry opens the matter files whose type the package installs.
+file(READ "${PREFIX}/share/mime/packages/${APP_ID}.xml" mime)
+string(REGEX MATCH "<mime-type type=\"([^\"]*)\"" _ "${mime}")
+set(matter_type "${CMAKE_MATCH_1}")
+string(FIND "${desktop}" "\nMimeType=${matter_type};" at)
+if(matter_type STREQUAL "" OR at EQUAL -1)
+  message(FATAL_ERROR "the desktop entry does not open the matter type '${matter_type}'")
+endif()
 
 execute_process(COMMAND "${PREFIX}/bin/corvane" data status
   OUTPUT_VARIABLE status_text RESULT_VARIABLE status)
