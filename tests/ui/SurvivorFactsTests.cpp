@@ -342,6 +342,52 @@ private slots:
         QVERIFY(effects_->included());
     }
 
+    // Ticking "Mother" stores a qualifying mother named "Mother" and recomputes: she takes the
+    // estate. Unticking empties the place again, and the grandparents take.
+    void tickingAndClearingAParent() {
+        QSignalSpy recomputes(vm_.get(), &IntestacyViewModel::recomputed);
+        parents_->setValue(0, "present", true);
+        QCOMPARE(recomputes.count(), 1);
+        QVERIFY(vm_->parents().mother);
+        QCOMPARE(vm_->parents().mother->person.displayName, std::string("Mother"));
+        QVERIFY(vm_->parents().mother->status == corvane::TakerStatus::qualifying);
+        QVERIFY(!vm_->parents().father);
+        const auto* d = vm_->result()->computedDistribution();
+        QVERIFY(d);
+        QCOMPARE(d->entitlements.size(), std::size_t(1));
+        QVERIFY(d->entitlements[0].person.id == vm_->parents().mother->person.id);
+
+        grandparents_->setValue(3, "present", true);
+        QCOMPARE(vm_->grandparents().maternalGrandmother->person.displayName, std::string("Maternal grandmother"));
+        parents_->setValue(0, "present", false);
+        QVERIFY(!vm_->parents().mother);
+        QCOMPARE(recomputes.count(), 3);
+        QCOMPARE(vm_->result()->computedDistribution()->entitlements[0].displayLabel, std::string("Grandparent"));
+    }
+
+    // A de facto partner gets an empty evidence record; the validator's errors follow the boxes.
+    // Back to married keeps the evidence, which is then not read.
+    void aDeFactoPartnersEvidence() {
+        spouses_->add();
+        QCOMPARE(vm_->spouses()[0].kind, SpouseKind::married);
+        QVERIFY(vm_->validationMessages().isEmpty());
+        spouses_->setValue(0, "kind", 1);
+        QVERIFY(vm_->spouses()[0].deFactoCircumstances == corvane::DeFactoEvidence{});
+        QVERIFY(spouses_->index(0).data(SpouseListModel::DeFactoRole).toBool());
+        QCOMPARE(vm_->validationMessages(),
+                 (QStringList{"De facto spouse must satisfy s 21C 'live together as a couple'.",
+                              "De facto spouse must meet s 105 (2 years or shared child)."}));
+        QVERIFY(!vm_->hasResult());
+        spouses_->setValue(0, "liveTogether", true);
+        spouses_->setValue(0, "twoYearsOrChild", true);
+        QVERIFY(vm_->validationMessages().isEmpty());
+        QVERIFY(vm_->hasResult());
+        spouses_->setValue(0, "kind", 0);
+        QVERIFY(vm_->spouses()[0].deFactoCircumstances->liveTogetherAsCouple);
+        QCOMPARE(SpouseListModel::kindChoices(),
+                 (QStringList{"Married", "De facto", "Registered", "Interstate registered"}));
+    }
+
     // A place cleared and ticked again gives back whoever was there, name and facts.
     void aParentClearedAndTickedAgainComesBack() {
         parents_->setValue(1, "present", true);

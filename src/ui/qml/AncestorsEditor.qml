@@ -15,10 +15,23 @@ ColumnLayout {
 
     spacing: Theme.spacingHairline
 
+    // The name fields line up: every check box is as wide as the widest.
+    readonly property real boxWidth: {
+        let widest = 0
+        for (let i = 0; i < rows.count; ++i) {
+            const item = rows.itemAt(i)
+            if (item)
+                widest = Math.max(widest, item.boxImplicitWidth)
+        }
+        return widest
+    }
+
     Repeater {
+        id: rows
         model: ancestorsEditor.model
         delegate: RowLayout {
             id: row
+            readonly property real boxImplicitWidth: box.implicitWidth
             required property int index
             required property string slot
             required property string label
@@ -31,8 +44,9 @@ ColumnLayout {
             spacing: Theme.spacingMedium
 
             CheckBox {
+                id: box
                 objectName: row.slot + "Box"
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredWidth: Math.max(implicitWidth, ancestorsEditor.boxWidth)
                 text: row.label
                 checked: row.present
                 onToggled: ancestorsEditor.model.setValue(row.index, "present", checked)

@@ -16,7 +16,6 @@ ColumnLayout {
     required property PersonRegistry registry
     property bool showRegistry: false
     readonly property alias estateField: estateField
-    readonly property alias editor: editor
     readonly property alias issueLines: issueLines
     readonly property alias siblingLines: siblingLines
     readonly property alias auntsUncles: auntUncleLines
@@ -24,13 +23,8 @@ ColumnLayout {
     readonly property alias parents: parentList
     readonly property alias grandparents: grandparentList
 
-    spacing: 16
+    spacing: Theme.spacingWide
 
-    SurvivorsEditor {
-        id: editor
-        viewModel: form.viewModel
-        registry: form.registry
-    }
     LinesModel {
         id: issueLines
         viewModel: form.viewModel
@@ -69,7 +63,7 @@ ColumnLayout {
         id: captionRow
         required property string caption
         required property string citation
-        spacing: 6
+        spacing: Theme.spacingSmall
         SectionCaption {
             Layout.alignment: Qt.AlignVCenter
             text: captionRow.caption
@@ -89,7 +83,7 @@ ColumnLayout {
         }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacingMedium
             Label {
                 Layout.alignment: Qt.AlignBaseline
                 text: "$"
@@ -156,7 +150,7 @@ ColumnLayout {
         Label {
             objectName: "estateError"
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: Theme.spacingTight
             visible: form.viewModel.estateError.length > 0
             text: form.viewModel.estateError
             wrapMode: Text.Wrap
@@ -169,8 +163,8 @@ ColumnLayout {
     GridLayout {
         Layout.fillWidth: true
         columns: 2
-        columnSpacing: 16
-        rowSpacing: 4
+        columnSpacing: Theme.spacingWide
+        rowSpacing: Theme.spacingTight
         SectionCaption {
             Layout.columnSpan: 2
             text: qsTr("DATE OF DEATH")
@@ -207,7 +201,7 @@ ColumnLayout {
 
     // 3. Indigenous distribution
     ColumnLayout {
-        spacing: 4
+        spacing: Theme.spacingTight
         SectionCaption {
             text: qsTr("INDIGENOUS DISTRIBUTION")
         }
@@ -225,10 +219,10 @@ ColumnLayout {
     Divider {}
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 6
+        spacing: Theme.spacingSmall
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacingMedium
             CaptionWithCitation {
                 caption: qsTr("PEOPLE")
                 citation: "s 132"
@@ -268,7 +262,7 @@ ColumnLayout {
     Divider {}
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingMedium
         RowLayout {
             Layout.fillWidth: true
             SectionCaption {
@@ -340,7 +334,7 @@ ColumnLayout {
     Divider {}
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingMedium
         SectionCaption {
             text: qsTr("ISSUE (CHILDREN)")
         }
@@ -353,16 +347,16 @@ ColumnLayout {
 
     // 7. The classes that take only when there is no spouse
     Divider {
-        visible: !editor.hasSpouses
+        visible: spouseList.count === 0
     }
     ColumnLayout {
         objectName: "fallbackClasses"
         Layout.fillWidth: true
-        visible: !editor.hasSpouses
-        spacing: 16
+        visible: spouseList.count === 0
+        spacing: Theme.spacingWide
 
         ColumnLayout {
-            spacing: 2
+            spacing: Theme.spacingHairline
             CaptionWithCitation {
                 caption: qsTr("PARENTS")
                 citation: "s 128"
@@ -375,7 +369,7 @@ ColumnLayout {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: Theme.spacingSmall
             CaptionWithCitation {
                 caption: qsTr("SIBLINGS")
                 citation: "s 129"
@@ -387,7 +381,7 @@ ColumnLayout {
             }
         }
         ColumnLayout {
-            spacing: 2
+            spacing: Theme.spacingHairline
             CaptionWithCitation {
                 caption: qsTr("GRANDPARENTS")
                 citation: "s 130"
@@ -400,7 +394,7 @@ ColumnLayout {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: Theme.spacingSmall
             CaptionWithCitation {
                 caption: qsTr("AUNTS & UNCLES")
                 citation: "s 131"
@@ -428,7 +422,7 @@ ColumnLayout {
         objectName: "validation"
         Layout.fillWidth: true
         visible: form.viewModel.validationMessages.length > 0
-        spacing: 4
+        spacing: Theme.spacingTight
         Label {
             text: qsTr("VALIDATION")
             font.pixelSize: Theme.caption

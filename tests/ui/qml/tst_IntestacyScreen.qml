@@ -117,8 +117,8 @@ TestCase {
         verify(!fallback.visible)
         findChild(screen, "addSpouse").clicked()
         verify(findChild(screen, "multipleSpouseBox").visible)
-        screen.form.editor.removeSpouse(1)
-        screen.form.editor.removeSpouse(0)
+        screen.form.spouses.remove(1)
+        screen.form.spouses.remove(0)
         verify(fallback.visible)
         verify(findChild(screen, "motherBox").checked)
     }
@@ -166,8 +166,8 @@ TestCase {
         const validation = findChild(screen, "validation")
         verify(!validation.visible)
         screen.viewModel.estateText = "250000"
-        screen.form.editor.addSpouse()
-        screen.form.editor.setSpouseKind(0, 1)
+        screen.form.spouses.add()
+        screen.form.spouses.setValue(0, "kind", 1)
         verify(validation.visible)
         compare(screen.viewModel.validationMessages.length, 2)
         verify(!screen.viewModel.hasResult)
@@ -493,7 +493,6 @@ TestCase {
     // on its own row.
     function test_theOtherParentPicker() {
         const screen = showIntestacyReady()
-        const editor = screen.form.editor
         screen.viewModel.estateText = "250000"
         clickOn(screen, findChild(screen, "addSpouse"))
         clickOn(screen, byName(screen, "Add alive child"), "Add alive child")
@@ -509,7 +508,7 @@ TestCase {
         tryCompare(picker.popup, "opened", false)
         metrics.destroy()
 
-        editor.removeSpouse(0)
+        screen.form.spouses.remove(0)
         const problem = findChildren(screen, "lineProblem").filter(label => label.visible)
         compare(problem.length, 1)
         compare(problem[0].text, "An issue line references a spouse that isn't listed.")
