@@ -107,20 +107,16 @@ void SuperBenefitsViewModel::setMatterReference(const QString& reference) {
     emit matterReferenceChanged();
 }
 
-QVariantList SuperBenefitsViewModel::routeChoices() {
-    QVariantList choices;
-    for (PaymentRoute route : allPaymentRoutes) {
-        choices.append(QVariantMap{{QStringLiteral("value"), q(rawValue(route))},
-                                   {QStringLiteral("label"), q(displayLabel(route))}});
-    }
+QList<SuperChoice> SuperBenefitsViewModel::routeChoices() {
+    QList<SuperChoice> choices;
+    for (PaymentRoute route : allPaymentRoutes) choices.append({q(rawValue(route)), q(displayLabel(route))});
     return choices;
 }
 
-QVariantList SuperBenefitsViewModel::recipientChoices() {
-    QVariantList choices;
+QList<SuperChoice> SuperBenefitsViewModel::recipientChoices() {
+    QList<SuperChoice> choices;
     for (RecipientClassification recipient : allRecipientClassifications) {
-        choices.append(QVariantMap{{QStringLiteral("value"), q(rawValue(recipient))},
-                                   {QStringLiteral("label"), q(displayLabel(recipient))}});
+        choices.append({q(rawValue(recipient)), q(displayLabel(recipient))});
     }
     return choices;
 }
@@ -228,48 +224,40 @@ void SuperBenefitsViewModel::setOutOfScopeMessage(std::optional<QString> message
     emit outOfScopeMessageChanged();
 }
 
-QVariantMap SuperBenefitsViewModel::resultPresentation() const {
-    return result_ ? present(*result_) : QVariantMap();
+SuperResultView SuperBenefitsViewModel::resultPresentation() const {
+    return result_ ? present(*result_) : SuperResultView();
 }
 
-QVariantMap SuperBenefitsViewModel::present(const SuperTaxResult& result) {
-    const bool viaEstate = result.route == PaymentRoute::viaEstate;
-    QVariantList components;
+SuperResultView SuperBenefitsViewModel::present(const SuperTaxResult& result) {
+    SuperResultView view;
+    view.recipientCaption = caption(SuperTexts::recipientCaption(result.route));
+    view.recipientLabel = q(displayLabel(result.recipient));
+    view.viaEstate = result.route == PaymentRoute::viaEstate;
+    view.routeTitle = q(SuperTexts::routeTitle);
+    view.routeShortLabel = q(shortLabel(result.route));
+    view.showsSISStatus = SuperTexts::showsSISStatus(result.route);
+    view.sisTitle = q(SuperTexts::sisTitle);
+    view.isSISDependant = result.isSISDependant;
+    view.sisVerdict = q(SuperTexts::sisVerdict(result.isSISDependant));
+    view.taxTitle = q(SuperTexts::taxTitle);
+    view.isTaxDependant = result.isTaxDependant;
+    view.taxVerdict = q(SuperTexts::taxVerdict(result.isTaxDependant));
+    view.breakdownCaption = caption(SuperTexts::componentBreakdownCaption);
     for (const SuperComponentTax& row : result.componentTaxes) {
-        components.append(QVariantMap{
-            {QStringLiteral("componentLabel"), q(row.componentLabel)},
-            {QStringLiteral("gross"), q(row.gross.formattedAUD())},
-            {QStringLiteral("rateCaption"), q(SuperTexts::rateCaption(row.ratePct))},
-            {QStringLiteral("sectionCite"), q(row.sectionCite)},
-            {QStringLiteral("tax"), q(row.tax.formattedAUD())},
-            {QStringLiteral("isTaxed"), row.tax.amount.signum() > 0},
-        });
+        view.components.append({q(row.componentLabel), q(row.gross.formattedAUD()),
+                                q(SuperTexts::rateCaption(row.ratePct)), q(row.sectionCite), q(row.tax.formattedAUD()),
+                                row.tax.amount.signum() > 0});
     }
-    return QVariantMap{
-        {QStringLiteral("recipientCaption"), caption(SuperTexts::recipientCaption(result.route))},
-        {QStringLiteral("recipientLabel"), q(displayLabel(result.recipient))},
-        {QStringLiteral("viaEstate"), viaEstate},
-        {QStringLiteral("routeTitle"), q(SuperTexts::routeTitle)},
-        {QStringLiteral("routeShortLabel"), q(shortLabel(result.route))},
-        {QStringLiteral("showsSISStatus"), SuperTexts::showsSISStatus(result.route)},
-        {QStringLiteral("sisTitle"), q(SuperTexts::sisTitle)},
-        {QStringLiteral("isSISDependant"), result.isSISDependant},
-        {QStringLiteral("sisVerdict"), q(SuperTexts::sisVerdict(result.isSISDependant))},
-        {QStringLiteral("taxTitle"), q(SuperTexts::taxTitle)},
-        {QStringLiteral("isTaxDependant"), result.isTaxDependant},
-        {QStringLiteral("taxVerdict"), q(SuperTexts::taxVerdict(result.isTaxDependant))},
-        {QStringLiteral("breakdownCaption"), caption(SuperTexts::componentBreakdownCaption)},
-        {QStringLiteral("components"), components},
-        {QStringLiteral("totalBenefitLabel"), q(SuperTexts::totalBenefitLabel)},
-        {QStringLiteral("totalBenefit"), q(result.totalBenefit.formattedAUD())},
-        {QStringLiteral("totalTaxLabel"), q(SuperTexts::totalTaxLabel)},
-        {QStringLiteral("totalTax"), q(result.totalTax.formattedAUD())},
-        {QStringLiteral("isTaxed"), result.totalTax.amount.signum() > 0},
-        {QStringLiteral("netToBeneficiaryLabel"), q(SuperTexts::netToBeneficiaryLabel)},
-        {QStringLiteral("netToBeneficiary"), q(result.netToBeneficiary.formattedAUD())},
-        {QStringLiteral("explanationCaption"), caption(SuperTexts::explanationCaption)},
-        {QStringLiteral("explanation"), q(result.explanation)},
-    };
+    view.totalBenefitLabel = q(SuperTexts::totalBenefitLabel);
+    view.totalBenefit = q(result.totalBenefit.formattedAUD());
+    view.totalTaxLabel = q(SuperTexts::totalTaxLabel);
+    view.totalTax = q(result.totalTax.formattedAUD());
+    view.isTaxed = result.totalTax.amount.signum() > 0;
+    view.netToBeneficiaryLabel = q(SuperTexts::netToBeneficiaryLabel);
+    view.netToBeneficiary = q(result.netToBeneficiary.formattedAUD());
+    view.explanationCaption = caption(SuperTexts::explanationCaption);
+    view.explanation = q(result.explanation);
+    return view;
 }
 
 }  // namespace corvane::ui

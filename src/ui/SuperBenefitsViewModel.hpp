@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "super/SuperAmountParser.hpp"
 #include "super/SuperBenefitsCalculator.hpp"
 #include "super/SuperTaxResult.hpp"
+#include "ui/SuperResultView.hpp"
 
 namespace corvane::ui {
 
@@ -39,9 +39,9 @@ class SuperBenefitsViewModel : public QObject {
     // Kept with the form; the screen does not show it.
     Q_PROPERTY(QString matterReference READ matterReference WRITE setMatterReference NOTIFY matterReferenceChanged)
 
-    // The pickers' choices in order, each {"value": raw value, "label": display label}.
-    Q_PROPERTY(QVariantList routeChoices READ routeChoices CONSTANT)
-    Q_PROPERTY(QVariantList recipientChoices READ recipientChoices CONSTANT)
+    // The pickers' choices in order, each a raw value and its display label.
+    Q_PROPERTY(QList<corvane::ui::SuperChoice> routeChoices READ routeChoices CONSTANT)
+    Q_PROPERTY(QList<corvane::ui::SuperChoice> recipientChoices READ recipientChoices CONSTANT)
     // What the chosen route means, under the route picker.
     Q_PROPERTY(QString routeDescription READ routeDescription NOTIFY routeChanged)
     // "ULTIMATE BENEFICIARY" when the estate is paid, otherwise "RECIPIENT".
@@ -49,10 +49,10 @@ class SuperBenefitsViewModel : public QObject {
     // The chosen class's explanation, with section labels the screen turns into badges.
     Q_PROPERTY(QString recipientExplanation READ recipientExplanation NOTIFY recipientChanged)
 
-    // The outcome: the result as the results view shows it (see present()), or the message for
-    // a direct payment the fund may not make; empty when absent.
+    // The outcome: the result as the results view shows it, or the message for a direct payment
+    // the fund may not make; empty when absent.
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
-    Q_PROPERTY(QVariantMap result READ resultPresentation NOTIFY resultChanged)
+    Q_PROPERTY(corvane::ui::SuperResultView result READ resultPresentation NOTIFY resultChanged)
     Q_PROPERTY(QString outOfScopeMessage READ outOfScopeMessage NOTIFY outOfScopeMessageChanged)
     // The message under each amount field: set when its text is not a dollar amount, empty when
     // it is one or the field is empty.
@@ -101,15 +101,15 @@ public:
     QString matterReference() const { return matterReference_; }
     void setMatterReference(const QString& reference);
 
-    static QVariantList routeChoices();
-    static QVariantList recipientChoices();
+    static QList<SuperChoice> routeChoices();
+    static QList<SuperChoice> recipientChoices();
     QString routeDescription() const;
     QString recipientCaption() const;
     QString recipientExplanation() const;
 
     const std::optional<SuperTaxResult>& result() const { return result_; }
     bool hasResult() const { return result_.has_value(); }
-    QVariantMap resultPresentation() const;
+    SuperResultView resultPresentation() const;
     QString outOfScopeMessage() const { return outOfScopeMessage_.value_or(QString()); }
     bool isOutOfScope() const { return outOfScopeMessage_.has_value(); }
     QString amountError(Field field) const { return amountErrors_[field]; }
@@ -134,15 +134,8 @@ public:
     Q_INVOKABLE void selectRoute(const QString& name);
     Q_INVOKABLE void selectRecipient(const QString& name);
 
-    // A result as the results view reads it:
-    //   recipientCaption, recipientLabel, viaEstate, routeTitle, routeShortLabel,
-    //   showsSISStatus, sisTitle, isSISDependant, sisVerdict, taxTitle, isTaxDependant, taxVerdict,
-    //   breakdownCaption, components: [{componentLabel, gross, rateCaption ("Tax-free" or
-    //                 "Tax @ 17%"), sectionCite, tax, isTaxed}],
-    //   totalBenefitLabel, totalBenefit, totalTaxLabel, totalTax, isTaxed,
-    //   netToBeneficiaryLabel, netToBeneficiary, explanationCaption, explanation.
-    // Amounts are formatted as dollars and cents; captions are in capitals.
-    static QVariantMap present(const SuperTaxResult& result);
+    // A result as the results view reads it.
+    static SuperResultView present(const SuperTaxResult& result);
 
 signals:
     void taxFreeTextChanged();

@@ -14,6 +14,9 @@ using corvane::Instant;
 using corvane::PaymentRoute;
 using corvane::RecipientClassification;
 using corvane::ui::SuperBenefitsViewModel;
+using corvane::ui::SuperChoice;
+using corvane::ui::SuperComponentRow;
+using corvane::ui::SuperResultView;
 
 namespace {
 
@@ -37,8 +40,8 @@ void typeInto(SuperBenefitsViewModel& vm, SuperBenefitsViewModel::Field field, c
     for (QChar c : text) vm.editAmount(field, vm.text(field) + c);
 }
 
-QVariantMap row(const SuperBenefitsViewModel& vm, int index) {
-    return vm.resultPresentation().value("components").toList().value(index).toMap();
+SuperComponentRow row(const SuperBenefitsViewModel& vm, int index) {
+    return vm.resultPresentation().components.value(index);
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ private slots:
         vm->recompute();
         QVERIFY(!vm->hasResult());
         QVERIFY(!vm->isOutOfScope());
-        QVERIFY(vm->resultPresentation().isEmpty());
+        QCOMPARE(vm->resultPresentation(), SuperResultView());
         QCOMPARE(results.count(), 0);
         QCOMPARE(messages.count(), 0);
 
@@ -101,7 +104,7 @@ private slots:
             vm->selectRecipient(recipient);
             QVERIFY2(vm->hasResult(), recipient);
             QVERIFY2(!vm->isOutOfScope(), recipient);
-            QCOMPARE(vm->resultPresentation().value("sisVerdict").toString(), "Fund may pay");
+            QCOMPARE(vm->resultPresentation().sisVerdict, "Fund may pay");
         }
     }
 
@@ -122,20 +125,19 @@ private slots:
         QCOMPARE(vm->recipientCaption(), "ULTIMATE BENEFICIARY");
         QVERIFY(vm->routeDescription().startsWith("The trustee pays the deceased's legal personal representative"));
 
-        const QVariantMap result = vm->resultPresentation();
-        QCOMPARE(result.value("recipientCaption").toString(), "ULTIMATE BENEFICIARY");
-        QCOMPARE(result.value("recipientLabel").toString(), "Other non-dependant");
-        QCOMPARE(result.value("routeShortLabel").toString(), "Via estate (s 302-10)");
-        QCOMPARE(result.value("viaEstate").toBool(), true);
-        QCOMPARE(result.value("showsSISStatus").toBool(), false);
-        QCOMPARE(result.value("taxVerdict").toString(), "Concessional rates apply");
+        const SuperResultView result = vm->resultPresentation();
+        QCOMPARE(result.recipientCaption, "ULTIMATE BENEFICIARY");
+        QCOMPARE(result.recipientLabel, "Other non-dependant");
+        QCOMPARE(result.routeShortLabel, "Via estate (s 302-10)");
+        QCOMPARE(result.viaEstate, true);
+        QCOMPARE(result.showsSISStatus, false);
+        QCOMPARE(result.taxVerdict, "Concessional rates apply");
         // No Medicare levy when the estate is paid: the bare caps.
-        QCOMPARE(row(*vm, 1).value("rateCaption").toString(), "Tax @ 15%");
-        QCOMPARE(row(*vm, 2).value("rateCaption").toString(), "Tax @ 30%");
-        QCOMPARE(result.value("totalTax").toString(), "$30,000.00");
-        QCOMPARE(result.value("netToBeneficiary").toString(), "$130,000.00");
-        QVERIFY(
-            result.value("explanation").toString().contains("The ultimate beneficiary (Other non-dependant) is NOT"));
+        QCOMPARE(row(*vm, 1).rateCaption, "Tax @ 15%");
+        QCOMPARE(row(*vm, 2).rateCaption, "Tax @ 30%");
+        QCOMPARE(result.totalTax, "$30,000.00");
+        QCOMPARE(result.netToBeneficiary, "$130,000.00");
+        QVERIFY(result.explanation.contains("The ultimate beneficiary (Other non-dependant) is NOT"));
 
         // And back: the refusal returns and the result goes.
         vm->selectRoute("directToBeneficiary");
@@ -153,7 +155,7 @@ private slots:
         typeInto(*vm, SuperBenefitsViewModel::Taxed, "1234567");
         QCOMPARE(vm->taxedElementText(), "1,234,567");
         QCOMPARE(recomputedOn, (QStringList{"1", "12", "123", "1,234", "12,345", "123,456", "1,234,567"}));
-        QCOMPARE(vm->resultPresentation().value("totalBenefit").toString(), "$1,234,567.00");
+        QCOMPARE(vm->resultPresentation().totalBenefit, "$1,234,567.00");
 
         recomputedOn.clear();
         vm->editAmount(SuperBenefitsViewModel::Taxed, "1234.5");
@@ -218,7 +220,7 @@ private slots:
         vm->editAmount(SuperBenefitsViewModel::TaxFree, "1");
         vm->editAmount(SuperBenefitsViewModel::Untaxed, text);
         QCOMPARE(vm->hasResult(), !benefit.isEmpty());
-        QCOMPARE(vm->resultPresentation().value("totalBenefit").toString(), benefit);
+        QCOMPARE(vm->resultPresentation().totalBenefit, benefit);
         QVERIFY(!vm->isOutOfScope());
         // Text that is not an amount says so under its own field, and only there.
         QCOMPARE(vm->untaxedElementError(),
@@ -255,32 +257,32 @@ private slots:
         typeInto(*vm, SuperBenefitsViewModel::Taxed, "100000");
         QCOMPARE(vm->taxedElementText(), "100,000");
 
-        const QVariantMap result = vm->resultPresentation();
-        QCOMPARE(result.value("recipientCaption").toString(), "RECIPIENT");
-        QCOMPARE(result.value("recipientLabel").toString(), "Adult independent child");
-        QCOMPARE(result.value("routeShortLabel").toString(), "Direct payment");
-        QCOMPARE(result.value("showsSISStatus").toBool(), true);
-        QCOMPARE(result.value("sisVerdict").toString(), "Fund may pay");
-        QCOMPARE(result.value("isTaxDependant").toBool(), false);
+        const SuperResultView result = vm->resultPresentation();
+        QCOMPARE(result.recipientCaption, "RECIPIENT");
+        QCOMPARE(result.recipientLabel, "Adult independent child");
+        QCOMPARE(result.routeShortLabel, "Direct payment");
+        QCOMPARE(result.showsSISStatus, true);
+        QCOMPARE(result.sisVerdict, "Fund may pay");
+        QCOMPARE(result.isTaxDependant, false);
 
-        const QVariantMap taxed = row(*vm, 1);
-        QCOMPARE(taxed.value("componentLabel").toString(), "Taxable component (taxed element)");
-        QCOMPARE(taxed.value("gross").toString(), "$100,000.00");
-        QCOMPARE(taxed.value("rateCaption").toString(), "Tax @ 17%");
-        QCOMPARE(taxed.value("sectionCite").toString(), "s 302-145");
-        QCOMPARE(taxed.value("tax").toString(), "$17,000.00");
-        QCOMPARE(taxed.value("isTaxed").toBool(), true);
+        const SuperComponentRow taxed = row(*vm, 1);
+        QCOMPARE(taxed.componentLabel, "Taxable component (taxed element)");
+        QCOMPARE(taxed.gross, "$100,000.00");
+        QCOMPARE(taxed.rateCaption, "Tax @ 17%");
+        QCOMPARE(taxed.sectionCite, "s 302-145");
+        QCOMPARE(taxed.tax, "$17,000.00");
+        QCOMPARE(taxed.isTaxed, true);
 
-        const QVariantMap taxFree = row(*vm, 0);
-        QCOMPARE(taxFree.value("rateCaption").toString(), "Tax-free");
-        QCOMPARE(taxFree.value("sectionCite").toString(), "s 307-210");
-        QCOMPARE(taxFree.value("tax").toString(), "$0.00");
-        QCOMPARE(taxFree.value("isTaxed").toBool(), false);
+        const SuperComponentRow taxFree = row(*vm, 0);
+        QCOMPARE(taxFree.rateCaption, "Tax-free");
+        QCOMPARE(taxFree.sectionCite, "s 307-210");
+        QCOMPARE(taxFree.tax, "$0.00");
+        QCOMPARE(taxFree.isTaxed, false);
 
-        QCOMPARE(result.value("totalTax").toString(), "$17,000.00");
-        QCOMPARE(result.value("isTaxed").toBool(), true);
-        QCOMPARE(result.value("netToBeneficiary").toString(), "$83,000.00");
-        QVERIFY(result.value("explanation").toString().startsWith("Adult independent child IS a SIS dependant"));
+        QCOMPARE(result.totalTax, "$17,000.00");
+        QCOMPARE(result.isTaxed, true);
+        QCOMPARE(result.netToBeneficiary, "$83,000.00");
+        QVERIFY(result.explanation.startsWith("Adult independent child IS a SIS dependant"));
     }
 
     void dependantsPayNoTaxOnEitherRoute() {
@@ -288,12 +290,12 @@ private slots:
         vm->editAmount(SuperBenefitsViewModel::Untaxed, "50000");
         for (const char* route : {"directToBeneficiary", "viaEstate"}) {
             vm->selectRoute(route);
-            const QVariantMap result = vm->resultPresentation();
-            QCOMPARE(result.value("taxVerdict").toString(), "Tax-free");
-            QCOMPARE(result.value("isTaxed").toBool(), false);
-            QCOMPARE(row(*vm, 2).value("rateCaption").toString(), "Tax-free");
-            QCOMPARE(row(*vm, 2).value("sectionCite").toString(), "s 302-60");
-            QCOMPARE(result.value("netToBeneficiary").toString(), "$50,000.00");
+            const SuperResultView result = vm->resultPresentation();
+            QCOMPARE(result.taxVerdict, "Tax-free");
+            QCOMPARE(result.isTaxed, false);
+            QCOMPARE(row(*vm, 2).rateCaption, "Tax-free");
+            QCOMPARE(row(*vm, 2).sectionCite, "s 302-60");
+            QCOMPARE(result.netToBeneficiary, "$50,000.00");
         }
     }
 
@@ -302,10 +304,10 @@ private slots:
         result.componentTaxes = {{"a", {}, corvane::Decimal::of(125, -1), {}, {}, "s 302-145"},
                                  {"b", {}, corvane::Decimal::of(17, 0), {}, {}, "s 302-145"},
                                  {"c", {}, corvane::Decimal::of(33333, -3), {}, {}, "s 302-150"}};
-        const QVariantList rows = SuperBenefitsViewModel::present(result).value("components").toList();
-        QCOMPARE(rows.value(0).toMap().value("rateCaption").toString(), "Tax @ 12.5%");
-        QCOMPARE(rows.value(1).toMap().value("rateCaption").toString(), "Tax @ 17%");
-        QCOMPARE(rows.value(2).toMap().value("rateCaption").toString(), "Tax @ 33.33%");
+        const QList<SuperComponentRow> rows = SuperBenefitsViewModel::present(result).components;
+        QCOMPARE(rows.value(0).rateCaption, "Tax @ 12.5%");
+        QCOMPARE(rows.value(1).rateCaption, "Tax @ 17%");
+        QCOMPARE(rows.value(2).rateCaption, "Tax @ 33.33%");
     }
 
     void notifiesOnlyOnARealChange() {
@@ -365,15 +367,15 @@ private slots:
     }
 
     void pickersOfferEveryCaseInOrder() {
-        const QVariantList routes = SuperBenefitsViewModel::routeChoices();
+        const QList<SuperChoice> routes = SuperBenefitsViewModel::routeChoices();
         QCOMPARE(routes.size(), 2);
-        QCOMPARE(routes[0].toMap().value("value").toString(), "directToBeneficiary");
-        QCOMPARE(routes[0].toMap().value("label").toString(), "Fund pays beneficiary directly");
-        QCOMPARE(routes[1].toMap().value("label").toString(), "Fund pays the estate (LPR)");
-        const QVariantList recipients = SuperBenefitsViewModel::recipientChoices();
+        QCOMPARE(routes[0].value, "directToBeneficiary");
+        QCOMPARE(routes[0].label, "Fund pays beneficiary directly");
+        QCOMPARE(routes[1].label, "Fund pays the estate (LPR)");
+        const QList<SuperChoice> recipients = SuperBenefitsViewModel::recipientChoices();
         QCOMPARE(recipients.size(), 5);
-        QCOMPARE(recipients[0].toMap().value("label").toString(), "Surviving spouse");
-        QCOMPARE(recipients[4].toMap().value("value").toString(), "otherNonDependant");
+        QCOMPARE(recipients[0].label, "Surviving spouse");
+        QCOMPARE(recipients[4].value, "otherNonDependant");
     }
 
     // The window's view model runs on the session's clock (the app's --now), as the other tools do.

@@ -13,11 +13,12 @@ Item {
     // Made once for the window; null when the fee tables cannot be loaded.
     readonly property QuoteViewModel quoteViewModel: AppSession.createQuoteViewModel(root)
     // The export of the tool shown: the quote, or the intestacy distribution.
-    readonly property Action exportAction: selectedTool === "intestacy" ? intestacyExport : exportPdfAction
+    readonly property Action exportAction: selectedTool === AppTool.Intestacy ? intestacyExport : exportPdfAction
     // Made the first time a PDF is exported (the dialogs are heavy, and start-up is not).
     readonly property var saveDialog: saveDialogLoader.item ? (saveDialogLoader.item as SaveDialog).dialog : null
     readonly property AppShell shell: shellLoader.item as AppShell
-    property string selectedTool: "probate"
+    // The tool shown, an AppTool.
+    property int selectedTool: AppTool.Probate
 
     // The PDF being saved, and why the last save failed (empty: no failure to show).
     property var exportDocument: null
@@ -55,7 +56,7 @@ Item {
 
     Action {
         id: intestacyExport
-        readonly property IntestacyViewModel viewModel: root.shell !== null && root.selectedTool === "intestacy"
+        readonly property IntestacyViewModel viewModel: root.shell !== null && root.selectedTool === AppTool.Intestacy
                                                         ? root.shell.intestacyViewModel : null
         text: qsTr("Export PDF…")
         enabled: viewModel !== null && viewModel.canExport && !(root.saveDialog && root.saveDialog.visible)

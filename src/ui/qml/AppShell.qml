@@ -18,19 +18,19 @@ ColumnLayout {
     property Component intestacyExportControls
     // The intestacy form's view model, made when the tab is first chosen; null until then.
     property IntestacyViewModel intestacyViewModel: null
-    // "probate", "intestacy" or "super"; only the tools listed in `tools` can be chosen.
-    property string selectedTool: "probate"
+    // An AppTool; only the tools listed in `tools` can be chosen.
+    property int selectedTool: AppTool.Probate
     readonly property var tools: [{
-            "tool": "probate",
+            "tool": AppTool.Probate,
             "label": qsTr("Probate")
         }, {
-            "tool": "intestacy",
+            "tool": AppTool.Intestacy,
             "label": qsTr("Intestacy")
         }, {
-            "tool": "super",
+            "tool": AppTool.Super,
             "label": qsTr("Super")
         }]
-    readonly property bool showsExportControls: selectedTool === "probate" && probateLoader.item !== null
+    readonly property bool showsExportControls: selectedTool === AppTool.Probate && probateLoader.item !== null
                                                 && (probateLoader.item as QuoteScreen).showsExportControls
 
     spacing: 0
@@ -64,7 +64,7 @@ ColumnLayout {
         id: probateLoader
         Layout.fillWidth: true
         Layout.fillHeight: true
-        active: shell.selectedTool === "probate"
+        active: shell.selectedTool === AppTool.Probate
         visible: active
         sourceComponent: QuoteScreen {
             viewModel: shell.quoteViewModel
@@ -79,7 +79,7 @@ ColumnLayout {
         property bool used: false
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: shell.selectedTool === "intestacy"
+        visible: shell.selectedTool === AppTool.Intestacy
     }
 
     Loader {
@@ -89,7 +89,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         active: used
-        visible: shell.selectedTool === "super"
+        visible: shell.selectedTool === AppTool.Super
         // By address rather than as a component, so that the screen's types load when the tab is
         // first chosen rather than when the window opens.
         source: "SuperBenefitsScreen.qml"
@@ -99,7 +99,7 @@ ColumnLayout {
     Component.onCompleted: showSelectedTool()
 
     function showSelectedTool() {
-        const loader = selectedTool === "intestacy" ? intestacyLoader : selectedTool === "super" ? superLoader : null
+        const loader = selectedTool === AppTool.Intestacy ? intestacyLoader : selectedTool === AppTool.Super ? superLoader : null
         if (!loader)
             return
         if (loader.used) {

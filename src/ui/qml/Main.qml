@@ -110,20 +110,20 @@ ApplicationWindow {
                         MenuItem {
                             text: qsTr("Probate")
                             checkable: true
-                            checked: root.selectedTool === "probate"
-                            onTriggered: root.selectedTool = "probate"
+                            checked: root.selectedTool === AppTool.Probate
+                            onTriggered: root.selectedTool = AppTool.Probate
                         },
                         MenuItem {
                             text: qsTr("Intestacy")
                             checkable: true
-                            checked: root.selectedTool === "intestacy"
-                            onTriggered: root.selectedTool = "intestacy"
+                            checked: root.selectedTool === AppTool.Intestacy
+                            onTriggered: root.selectedTool = AppTool.Intestacy
                         },
                         MenuItem {
                             text: qsTr("Super")
                             checkable: true
-                            checked: root.selectedTool === "super"
-                            onTriggered: root.selectedTool = "super"
+                            checked: root.selectedTool === AppTool.Super
+                            onTriggered: root.selectedTool = AppTool.Super
                         }
                     ]
                 }
@@ -183,17 +183,17 @@ ApplicationWindow {
     Shortcut {
         sequence: "Ctrl+1"
         enabled: root.quoteViewModel !== null
-        onActivated: root.selectedTool = "probate"
+        onActivated: root.selectedTool = AppTool.Probate
     }
     Shortcut {
         sequence: "Ctrl+2"
         enabled: root.quoteViewModel !== null
-        onActivated: root.selectedTool = "intestacy"
+        onActivated: root.selectedTool = AppTool.Intestacy
     }
     Shortcut {
         sequence: "Ctrl+3"
         enabled: root.quoteViewModel !== null
-        onActivated: root.selectedTool = "super"
+        onActivated: root.selectedTool = AppTool.Super
     }
 
     // Return and Enter press the focused button, as Space does.

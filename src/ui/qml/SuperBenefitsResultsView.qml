@@ -9,8 +9,7 @@ import CorvaneUI
 ColumnLayout {
     id: view
 
-    // A result as SuperBenefitsViewModel.result presents it.
-    required property var result
+    required property superResultView result
 
     spacing: 18
 
@@ -97,7 +96,7 @@ ColumnLayout {
             delegate: ColumnLayout {
                 id: component
 
-                required property var modelData
+                required property superComponentRow modelData
                 required property int index
 
                 objectName: "componentRow" + index

@@ -196,7 +196,7 @@ Flickable {
                 objectName: "results"
                 width: parent.width
                 readonly property bool shown: screen.viewModel.hasResult
-                property var shownResult
+                property superResultView shownResult
                 active: shown || opacity > 0
                 opacity: shown ? 1 : 0
                 visible: opacity > 0

@@ -49,7 +49,7 @@ TestCase {
         root.selectedTool = tool
         tryVerify(() => testCase.Window.window.activeFocusItem instanceof TextField, 3000, "a field takes the focus")
         // The probate tab's estate field takes the focus twice as it appears: wait for both.
-        if (tool === "probate")
+        if (tool === AppTool.Probate)
             tryVerify(() => findChild(root, "quoteEditor").initialFocusDone, 3000, "the estate field has settled")
         return root
     }
@@ -106,7 +106,7 @@ TestCase {
     }
 
     function test_probateQuoteSavedThroughTheDialog() {
-        const root = makeRoot("probate")
+        const root = makeRoot(AppTool.Probate)
         typeText("850000")
         tryVerify(() => findChild(root, "exportButton") !== null)
         mouseClick(findChild(root, "exportButton"))
@@ -118,7 +118,7 @@ TestCase {
     }
 
     function test_intestacyDistributionSavedThroughTheDialog() {
-        const root = makeRoot("intestacy")
+        const root = makeRoot(AppTool.Intestacy)
         typeText("250000")
         const screen = findChild(root, "intestacyScreen")
         compare(screen.viewModel.resultKind, "computed")
@@ -131,7 +131,7 @@ TestCase {
 
     // The intestacy tab offers the same controls as the probate tab: Share and Export PDF….
     function test_intestacyTabHasTheShareControl() {
-        const root = makeRoot("intestacy")
+        const root = makeRoot(AppTool.Intestacy)
         const screen = findChild(root, "intestacyScreen")
         verify(findChild(screen, "shareButton") === null, "no distribution, nothing to share")
         typeText("250000")
@@ -153,7 +153,7 @@ TestCase {
     }
 
     function test_aFolderThatCannotBeWrittenShowsTheAlert() {
-        const root = makeRoot("probate")
+        const root = makeRoot(AppTool.Probate)
         typeText("850000")
         keySequence("Ctrl+E")
         const folder = testFiles.unwritableFolder()
@@ -169,7 +169,7 @@ TestCase {
 
     // Going up a folder keeps the name typed, in the folder above.
     function test_goingUpAFolderKeepsTheFileName() {
-        const root = makeRoot("probate")
+        const root = makeRoot(AppTool.Probate)
         typeText("850000")
         keySequence("Ctrl+E")
         const dialog = openedDialog(root)

@@ -76,7 +76,7 @@ TestCase {
     function showIntestacy() {
         const root = createTemporaryObject(rootComponent, testCase)
         verify(root !== null)
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Intestacy
         const screen = findChild(root, "intestacyScreen")
         verify(screen !== null)
         verify(screen.viewModel !== null)
@@ -178,7 +178,7 @@ TestCase {
     function test_exportOfAComputedDistribution() {
         tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Intestacy
         const screen = findChild(root, "intestacyScreen")
         const vm = screen.viewModel
         verify(!root.exportAction.enabled)
@@ -534,7 +534,7 @@ TestCase {
     function test_formKeptAcrossSwitchesUntilANewMatter() {
         tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Intestacy
         let screen = findChild(root, "intestacyScreen")
         const vm = screen.viewModel
         packLoads.target = vm
@@ -547,9 +547,9 @@ TestCase {
         vm.matterReference = "Estate of A. Citizen"
         compare(vm.resultKind, "computed")
 
-        root.selectedTool = "super"
-        root.selectedTool = "probate"
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Super
+        root.selectedTool = AppTool.Probate
+        root.selectedTool = AppTool.Intestacy
         screen = findChild(root, "intestacyScreen")
         compare(screen.viewModel, vm)
         compare(findChild(screen, "estateField").text, "250,000")

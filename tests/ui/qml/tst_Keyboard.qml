@@ -41,7 +41,7 @@ TestCase {
         tryVerify(() => focused() instanceof TextField, 3000, "a field of the tab takes the focus")
         // The estate field takes the focus twice as the probate tab appears; the test moves it
         // only after that.
-        if (tool === "probate")
+        if (tool === AppTool.Probate)
             tryVerify(() => findChild(root, "quoteEditor").initialFocusDone, 3000, "the estate field has settled")
         return root
     }
@@ -86,20 +86,20 @@ TestCase {
     function test_tabWalksEachTabTopToBottom_data() {
         return [{
                 "tag": "probate",
-                "tool": "probate",
+                "tool": AppTool.Probate,
                 "input": "850000",
                 "names": ["Probate", "Intestacy", "Super", "Estate value", "Matter reference", "Include 10% GST",
                           "professionalSourceBadge", "filingSourceBadge", "Share", "Export PDF"]
             }, {
                 "tag": "intestacy",
-                "tool": "intestacy",
+                "tool": AppTool.Intestacy,
                 "input": "500000",
                 "names": ["Probate", "Intestacy", "Super", "Net intestate estate", "deathDateField", "Choose date of death",
                           "Matter reference",
                           "indigenousPicker", "s 132", "Show people", "addSpouse"]
             }, {
                 "tag": "intestacy with a spouse, a child and a predeceased line",
-                "tool": "intestacy",
+                "tool": AppTool.Intestacy,
                 "input": "500000",
                 "presses": ["addSpouse", "addSpouse",
                     ["Spouse type, Spouse 1", Qt.Key_Space, Qt.Key_Down, Qt.Key_Return],
@@ -111,7 +111,7 @@ TestCase {
                           "Spouse type, Spouse 1", "Remove Spouse 1", "Survived by 30 days (s 107), Spouse 1"]
             }, {
                 "tag": "super",
-                "tool": "super",
+                "tool": AppTool.Super,
                 "input": "100000",
                 "names": ["Probate", "Intestacy", "Super", "s 302-10", "Payment route", "Recipient"]
             }]
@@ -159,7 +159,7 @@ TestCase {
     // Return and Enter press the focused button or toggle the focused switch, as Space does; a
     // text field keeps the key.
     function test_returnAndEnterPressTheFocusedControl() {
-        const root = makeRoot("probate")
+        const root = makeRoot(AppTool.Probate)
         const vm = root.quoteViewModel
         const field = findChild(root, "estateField")
         typeText("850000")
@@ -177,7 +177,7 @@ TestCase {
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         compare(vm.includeGST, before, "Ctrl+Return is not a press")
 
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Intestacy
         tryVerify(() => findChild(root, "addSpouse") !== null)
         const add = findChild(root, "addSpouse")
         const cards = findChild(root, "spouseCards")
@@ -189,7 +189,7 @@ TestCase {
 
     // A name is stored as it is typed, and Tab then goes on along the row.
     function test_tabOutOfANameFieldKeepsTheFocus() {
-        const root = makeRoot("intestacy")
+        const root = makeRoot(AppTool.Intestacy)
         while (nameOf(focused()) !== "Add living aunt/uncle")
             keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
@@ -285,7 +285,7 @@ TestCase {
             }]
     }
     function test_rowButtonsKeepTheFocus(data) {
-        const root = makeRoot("intestacy")
+        const root = makeRoot(AppTool.Intestacy)
         for (const name of data.presses) {
             tabTo(name)
             keyClick(Qt.Key_Space)
@@ -308,7 +308,7 @@ TestCase {
 
     // A drop-down list opens from the keyboard and Escape closes it with the choice unchanged.
     function test_escapeClosesADropDownList() {
-        const root = makeRoot("super")
+        const root = makeRoot(AppTool.Super)
         const picker = findChild(root, "routePicker")
         const route = picker.currentIndex
         picker.forceActiveFocus()
@@ -323,7 +323,7 @@ TestCase {
 
     // A screen reader reads each fee with its label, as one item.
     function test_amountRowsReadWithTheirLabels() {
-        const root = makeRoot("probate")
+        const root = makeRoot(AppTool.Probate)
         typeText("850000")
         const vm = root.quoteViewModel
         const rows = [["professionalFeeRow", "Professional fee", vm.professionalFee],
@@ -337,7 +337,7 @@ TestCase {
     }
 
     function test_badgeOpensAndClosesByKeyboard() {
-        const root = makeRoot("probate")
+        const root = makeRoot(AppTool.Probate)
         typeText("850000")
         // The sources are made in the background: the badge is there, and shown, once they are.
         tryVerify(() => findChild(root, "professionalSourceBadge") !== null, 2000, "the sources are made")
@@ -364,7 +364,7 @@ TestCase {
     }
 
     function test_dateOfDeathPickedByKeyboard() {
-        const root = makeRoot("intestacy")
+        const root = makeRoot(AppTool.Intestacy)
         const button = findChild(root, "deathDateButton")
         const calendar = findChild(root, "deathDateCalendar")
         root.shell.intestacyViewModel.deathDay = new Date(2025, 7, 20)
@@ -395,7 +395,7 @@ TestCase {
     // 2025 on the session's clock). Return picks the day reached. Alt+Down opens the calendar from
     // the typed field.
     function test_calendarArrowKeysMoveThroughTheDays() {
-        const root = makeRoot("intestacy")
+        const root = makeRoot(AppTool.Intestacy)
         const vm = root.shell.intestacyViewModel
         const button = findChild(root, "deathDateButton")
         const input = findChild(root, "deathDateField")

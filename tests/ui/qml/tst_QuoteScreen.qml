@@ -183,8 +183,8 @@ TestCase {
         const root = makeRoot()
         typeText("850000")
         const vm = root.quoteViewModel
-        root.selectedTool = "intestacy"
-        root.selectedTool = "probate"
+        root.selectedTool = AppTool.Intestacy
+        root.selectedTool = AppTool.Probate
         compare(root.quoteViewModel, vm)
         tryVerify(() => findChild(root, "estateField") !== null)
         compare(findChild(root, "estateField").text, "850,000")

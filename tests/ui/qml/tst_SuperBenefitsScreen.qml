@@ -249,16 +249,16 @@ TestCase {
         tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
         verify(root.quoteViewModel !== null)
-        root.selectedTool = "super"
+        root.selectedTool = AppTool.Super
         tryVerify(() => findChild(root, "taxedField") !== null)
         const first = findChild(root, "superLoader").item.viewModel
         first.editAmount(SuperBenefitsViewModel.Taxed, "5000")
         compare(findChild(root, "taxedField").text, "5,000")
         verify(first.hasResult)
 
-        root.selectedTool = "probate"
+        root.selectedTool = AppTool.Probate
         tryVerify(() => !findChild(root, "taxedField").visible)
-        root.selectedTool = "super"
+        root.selectedTool = AppTool.Super
         tryVerify(() => findChild(root, "taxedField").visible)
         compare(findChild(root, "superLoader").item.viewModel, first)
         compare(findChild(root, "taxedField").text, "5,000")
