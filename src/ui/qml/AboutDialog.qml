@@ -33,13 +33,8 @@ Item {
                 text: qsTr("Version %1").arg(AppSession.version)
                 color: Theme.secondary
             }
-            Label {
+            SectionCaption {
                 text: qsTr("Data files")
-                font.pixelSize: Theme.caption
-                font.weight: Font.DemiBold
-                font.capitalization: Font.AllUppercase
-                font.letterSpacing: 0.6
-                color: Theme.secondary
             }
             Repeater {
                 model: AppSession.dataFiles

@@ -55,8 +55,8 @@ Item {
     Rectangle {
         objectName: "focusRing"
         anchors.fill: parent
-        anchors.margins: -3
-        radius: 3
+        anchors.margins: -Theme.focusRingOutset
+        radius: Theme.focusRingOutset
         color: "transparent"
         border.width: 2
         border.color: Theme.accent

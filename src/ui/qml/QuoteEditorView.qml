@@ -8,74 +8,29 @@ ColumnLayout {
     id: editor
 
     required property QuoteViewModel viewModel
-    readonly property alias estateField: estateField
+    readonly property alias estateField: estate.field
     // Set once the field has taken the focus the second time after appearing.
     property bool initialFocusDone: false
 
-    spacing: 16
+    spacing: Theme.spacingWide
 
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 0
 
-        Label {
-            Layout.bottomMargin: 2
+        SectionCaption {
+            Layout.bottomMargin: Theme.spacingHairline
             text: qsTr("Estate value")
-            font.pixelSize: Theme.caption
-            font.weight: Font.DemiBold
-            font.capitalization: Font.AllUppercase
-            font.letterSpacing: 0.6
-            color: Theme.secondary
         }
 
-        RowLayout {
+        MoneyField {
+            id: estate
             Layout.fillWidth: true
-            spacing: 8
-
-            Label {
-                Layout.alignment: Qt.AlignBaseline
-                text: "$"
-                Accessible.ignored: true
-                font.pixelSize: Theme.currencySign
-                font.weight: Font.Light
-                color: Theme.secondary
-            }
-            TextField {
-                id: estateField
-                objectName: "estateField"
-                Layout.alignment: Qt.AlignBaseline
-                Layout.fillWidth: true
-                text: editor.viewModel.estateValueText
-                placeholderText: "0"
-                placeholderTextColor: Theme.tertiary
-                color: Theme.primary
-                font.pixelSize: Theme.estateField
-                leftPadding: 0
-                rightPadding: 0
-                background: null
-                selectByMouse: true
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                Accessible.name: qsTr("Estate value")
-                // The field makes its "0" placeholder its description whenever a screen reader connects: the
-                // description says what the amount is instead.
-                readonly property string description: qsTr("Gross value of the estate, in dollars")
-                Accessible.description: description
-                Accessible.onDescriptionChanged: Accessible.description = description
-                onTextEdited: editor.viewModel.estateValueText = text
-            }
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Theme.hairline
-            // Thicker, in the accent colour, while the field has the focus.
-            Rectangle {
-                width: parent.width
-                height: 2
-                color: Theme.accent
-                visible: estateField.activeFocus
-            }
+            field.objectName: "estateField"
+            text: editor.viewModel.estateValueText
+            accessibleName: qsTr("Estate value")
+            description: qsTr("Gross value of the estate, in dollars")
+            onEdited: text => editor.viewModel.estateValueText = text
         }
 
         // The message under the field fades in and out; the last message stays in place while
@@ -84,7 +39,7 @@ ColumnLayout {
             id: message
             objectName: "validationMessage"
             property string shownText
-            Layout.topMargin: 6
+            Layout.topMargin: Theme.spacingSmall
             Layout.fillWidth: true
             text: shownText
             wrapMode: Text.Wrap
@@ -93,9 +48,8 @@ ColumnLayout {
             opacity: editor.viewModel.validationError.length > 0 ? 1 : 0
             visible: opacity > 0
             Behavior on opacity {
-                NumberAnimation {
-                    duration: 200
-                    easing.type: Easing.InOutQuad
+                Fade {
+                    duration: Theme.messageFadeDuration
                 }
             }
             Connections {
@@ -146,8 +100,8 @@ ColumnLayout {
         Rectangle {
             objectName: "focusRing"
             anchors.fill: parent
-            anchors.margins: -3
-            radius: 3
+            anchors.margins: -Theme.focusRingOutset
+            radius: Theme.focusRingOutset
             color: "transparent"
             border.width: 2
             border.color: Theme.accent
@@ -164,7 +118,7 @@ ColumnLayout {
         interval: 150
         running: true
         onTriggered: {
-            estateField.forceActiveFocus()
+            estate.field.forceActiveFocus()
             secondFocus.start()
         }
     }
@@ -172,7 +126,7 @@ ColumnLayout {
         id: secondFocus
         interval: 250
         onTriggered: {
-            estateField.forceActiveFocus()
+            estate.field.forceActiveFocus()
             editor.initialFocusDone = true
         }
     }
@@ -191,7 +145,7 @@ ColumnLayout {
             const window = editor.Window.window
             if (window && window.active
                     && (window.activeFocusItem === null || window.activeFocusItem === window.contentItem))
-                estateField.forceActiveFocus()
+                estate.field.forceActiveFocus()
         }
     }
 }

@@ -75,10 +75,7 @@ Flickable {
             Layout.fillWidth: true
             implicitHeight: screen.viewModel.hasQuote ? resultsLoader.implicitHeight : hint.implicitHeight
             Behavior on implicitHeight {
-                NumberAnimation {
-                    duration: Theme.fadeDuration
-                    easing.type: Easing.InOutQuad
-                }
+                Fade {}
             }
 
             Loader {
@@ -94,17 +91,11 @@ Flickable {
                     transform: Translate {
                         y: screen.viewModel.hasQuote ? 0 : -16
                         Behavior on y {
-                            NumberAnimation {
-                                duration: Theme.fadeDuration
-                                easing.type: Easing.InOutQuad
-                            }
+                            Fade {}
                         }
                     }
                     Behavior on opacity {
-                        NumberAnimation {
-                            duration: Theme.fadeDuration
-                            easing.type: Easing.InOutQuad
-                        }
+                        Fade {}
                     }
                 }
             }
@@ -117,10 +108,7 @@ Flickable {
                 opacity: screen.viewModel.hasQuote ? 0 : 1
                 visible: opacity > 0
                 Behavior on opacity {
-                    NumberAnimation {
-                        duration: Theme.fadeDuration
-                        easing.type: Easing.InOutQuad
-                    }
+                    Fade {}
                 }
                 ColumnLayout {
                     id: hintContent
@@ -174,10 +162,7 @@ Flickable {
                     sourceComponent: screen.exportControls
                     opacity: active ? 1 : 0
                     Behavior on opacity {
-                        NumberAnimation {
-                            duration: Theme.fadeDuration
-                            easing.type: Easing.InOutQuad
-                        }
+                        Fade {}
                     }
                 }
             }

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import CorvaneUI
 
-// A block's caption: caption size, semibold, in the secondary colour.
+// A block's caption: caption size, semibold, in capitals and spaced out, in the secondary colour.
 Label {
     font.pixelSize: Theme.caption
     font.weight: Font.DemiBold
-    font.letterSpacing: 0.4
+    font.capitalization: Font.AllUppercase
+    font.letterSpacing: Theme.captionLetterSpacing
     color: Theme.secondary
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import CorvaneUI
 
@@ -11,13 +10,8 @@ ColumnLayout {
 
     spacing: 6
 
-    Label {
+    SectionCaption {
         text: qsTr("Sources")
-        font.pixelSize: Theme.caption
-        font.weight: Font.DemiBold
-        font.capitalization: Font.AllUppercase
-        font.letterSpacing: 0.6
-        color: Theme.secondary
     }
     CitationBadge {
         objectName: "professionalSourceBadge"

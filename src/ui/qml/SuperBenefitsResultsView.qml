@@ -13,13 +13,6 @@ ColumnLayout {
 
     spacing: 18
 
-    component Caption: Label {
-        font.pixelSize: Theme.caption
-        font.weight: Font.DemiBold
-        font.letterSpacing: 0.6
-        color: Theme.secondary
-    }
-
     component Amount: Label {
         font.family: Theme.monospaceDigitsFamily
         color: Theme.secondary
@@ -33,7 +26,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
-            Caption {
+            SectionCaption {
                 Layout.alignment: Qt.AlignVCenter
                 text: view.result.recipientCaption
             }
@@ -88,7 +81,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
 
-        Caption {
+        SectionCaption {
             text: view.result.breakdownCaption
         }
         Repeater {
@@ -234,7 +227,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 6
 
-        Caption {
+        SectionCaption {
             text: view.result.explanationCaption
         }
         RichCitationText {

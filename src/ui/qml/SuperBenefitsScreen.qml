@@ -31,18 +31,6 @@ Flickable {
         flickable: screen
     }
 
-    component Caption: Label {
-        font.pixelSize: Theme.caption
-        font.weight: Font.DemiBold
-        font.letterSpacing: 0.6
-        color: Theme.secondary
-    }
-
-    component Fade: NumberAnimation {
-        duration: Theme.fadeDuration
-        easing.type: Easing.InOutQuad
-    }
-
     ColumnLayout {
         id: page
         x: Theme.pageMargin
@@ -74,7 +62,7 @@ Flickable {
             spacing: 6
             Row {
                 spacing: 6
-                Caption {
+                SectionCaption {
                     text: qsTr("PAYMENT ROUTE")
                 }
                 CitationLink {
@@ -113,7 +101,7 @@ Flickable {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 6
-            Caption {
+            SectionCaption {
                 objectName: "recipientCaption"
                 text: screen.viewModel.recipientCaption
             }
@@ -141,7 +129,7 @@ Flickable {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 12
-            Caption {
+            SectionCaption {
                 text: qsTr("BENEFIT COMPONENTS")
             }
             BenefitComponentField {

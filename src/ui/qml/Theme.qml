@@ -56,7 +56,16 @@ QtObject {
     readonly property int spacingLarge: Math.round(12 * unit)
     readonly property int spacingWide: Math.round(16 * unit)
 
+    // How far a drawn focus ring stands out around its control, and its corners.
+    readonly property int focusRingOutset: Math.round(3 * unit)
+    // The corners of pills, cards and panels.
+    readonly property int cornerRadius: Math.round(8 * unit)
+    readonly property int panelRadius: Math.round(10 * unit)
+
     readonly property int pageMargin: 32
     readonly property int blockSpacing: 24
     readonly property int fadeDuration: 250
+    // A message under a field comes and goes a little faster than a block.
+    readonly property int messageFadeDuration: 200
+    readonly property real captionLetterSpacing: 0.6
 }
