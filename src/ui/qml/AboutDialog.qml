@@ -22,7 +22,7 @@ Item {
 
         ColumnLayout {
             width: about.availableWidth
-            spacing: 10
+            spacing: Theme.spacingRegular
 
             Label {
                 text: AppSession.applicationName

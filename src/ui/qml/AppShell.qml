@@ -40,15 +40,15 @@ ColumnLayout {
         objectName: "toolSwitch"
         Accessible.name: qsTr("Tools")
         Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 10
-        Layout.bottomMargin: 10
+        Layout.topMargin: Theme.spacingRegular
+        Layout.bottomMargin: Theme.spacingRegular
         currentIndex: shell.tools.findIndex(t => t.tool === shell.selectedTool)
         Repeater {
             model: shell.tools
             TabButton {
                 required property var modelData
                 text: modelData.label
-                width: implicitWidth + 24
+                width: implicitWidth + 2 * Theme.spacingLarge
                 onClicked: shell.selectedTool = modelData.tool
             }
         }

@@ -22,7 +22,7 @@ Item {
     readonly property bool cardOpen: cardLoader.item !== null && cardLoader.item.card.opened // qmllint disable type
 
     implicitWidth: text.implicitWidth
-    implicitHeight: text.implicitHeight + 2
+    implicitHeight: text.implicitHeight + Theme.spacingHairline
     baselineOffset: text.baselineOffset
 
     activeFocusOnTab: true
@@ -78,7 +78,7 @@ Item {
     Row {
         anchors.top: text.bottom
         anchors.left: text.left
-        spacing: 2
+        spacing: Theme.spacingHairline
         opacity: badge.hovered ? 1 : 0.7
         Repeater {
             model: Math.max(0, Math.floor(text.width / 3))
@@ -127,13 +127,13 @@ Item {
                         open()
                 }
 
-                y: badge.height + 8
+                y: badge.height + Theme.spacingMedium
                 x: Math.min(0, (badge.width - width) / 2)
                 padding: 0
                 focus: true
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
                 // Kept inside the window: a badge near the bottom edge has its card moved up over it.
-                margins: 8
+                margins: Theme.spacingMedium
 
                 background: Item {
                     // The arrow on the top edge, pointing at the badge.
@@ -148,7 +148,7 @@ Item {
                     }
                     Rectangle {
                         anchors.fill: parent
-                        radius: 8
+                        radius: Theme.cornerRadius
                         color: Theme.cardBackground
                         border.color: Theme.hairline
                     }

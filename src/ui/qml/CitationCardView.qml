@@ -11,7 +11,7 @@ Item {
     required property string summary
     required property string url
 
-    readonly property int padding: 18
+    readonly property int padding: Theme.spacingLoose
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 2 * padding
@@ -21,7 +21,7 @@ Item {
         x: view.padding
         y: view.padding
         width: Math.max(320, Math.min(400, view.width)) - 2 * view.padding
-        spacing: 12
+        spacing: Theme.spacingLarge
 
         Label {
             Layout.fillWidth: true
@@ -46,7 +46,7 @@ Item {
             font.pixelSize: Theme.callout
             color: Theme.primary
             lineHeightMode: Text.FixedHeight
-            lineHeight: Math.ceil(fontMetrics.height) + 2
+            lineHeight: Math.ceil(fontMetrics.height) + Theme.spacingHairline
             FontMetrics {
                 id: fontMetrics
                 font.pixelSize: Theme.callout

@@ -33,7 +33,7 @@ Item {
 
         ColumnLayout {
             anchors.fill: parent
-            spacing: 10
+            spacing: Theme.spacingRegular
 
             ScrollView {
                 Layout.fillWidth: true
@@ -42,10 +42,10 @@ Item {
 
                 GridLayout {
                     objectName: "statusRows"
-                    width: sources.availableWidth - 16
+                    width: sources.availableWidth - Theme.spacingWide
                     columns: 2
-                    columnSpacing: 12
-                    rowSpacing: 4
+                    columnSpacing: Theme.spacingLarge
+                    rowSpacing: Theme.spacingTight
 
                     Repeater {
                         model: dataSources.rows
@@ -90,7 +90,7 @@ Item {
             }
 
             RowLayout {
-                spacing: 12
+                spacing: Theme.spacingLarge
                 Button {
                     objectName: "refreshNowButton"
                     text: qsTr("Refresh Now")

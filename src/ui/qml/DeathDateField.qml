@@ -27,7 +27,7 @@ RowLayout {
     readonly property string message: viewModel.deathDayTextError !== "" ? viewModel.deathDayTextError
                                                                            : viewModel.deathDateMessage
 
-    spacing: 4
+    spacing: Theme.spacingTight
 
     TextField {
         id: input
@@ -58,7 +58,7 @@ RowLayout {
         id: calendarButton
         objectName: "deathDateButton"
         icon.source: "icons/calendar.svg"
-        implicitWidth: implicitHeight + 8
+        implicitWidth: implicitHeight + Theme.spacingMedium
         Accessible.name: qsTr("Choose date of death")
         onClicked: {
             calendar.fromKeyboard = calendarButton.visualFocus
@@ -70,8 +70,8 @@ RowLayout {
     Popup {
         id: calendar
         objectName: "deathDateCalendar"
-        y: input.height + 4
-        padding: 10
+        y: input.height + Theme.spacingTight
+        padding: Theme.spacingRegular
         focus: true
         property int month: 0
         property int year: 2000
@@ -127,7 +127,7 @@ RowLayout {
             // The pop-up's name for a screen reader, on the item that stands for the pop-up (the
             // pop-up itself is not an item).
             Component.onCompleted: parent.Accessible.name = qsTr("Date of death")
-            spacing: 6
+            spacing: Theme.spacingSmall
             Label {
                 text: qsTr("Date of death")
                 font.pixelSize: Theme.caption

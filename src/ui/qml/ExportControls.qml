@@ -18,7 +18,7 @@ RowLayout {
     // Receives the reason when sharing fails.
     signal shareFailed(string message)
 
-    spacing: 12
+    spacing: Theme.spacingLarge
 
     ToolButton {
         id: shareButton

@@ -18,7 +18,7 @@ ComboBox {
         const entries = box.model || []
         for (let i = 0; i < entries.length; ++i)
             widest = Math.max(widest, metrics.advanceWidth(entries[i]))
-        return Math.ceil(widest) + box.leftPadding + box.rightPadding + box.indicator.width + 16
+        return Math.ceil(widest) + box.leftPadding + box.rightPadding + box.indicator.width + Theme.spacingWide
     }
     popup.width: Math.max(box.width, entriesWidth)
 }

@@ -7,7 +7,7 @@ Connections {
 
     required property Flickable flickable
     // Room kept between the control and the page's edge.
-    property real margin: 16
+    property real margin: Theme.spacingWide
 
     target: flickable.Window.window
 

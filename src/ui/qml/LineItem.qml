@@ -10,7 +10,7 @@ RowLayout {
     required property string label
     required property string amount
 
-    spacing: 8
+    spacing: Theme.spacingMedium
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ": " + amount

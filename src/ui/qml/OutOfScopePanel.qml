@@ -11,19 +11,19 @@ Rectangle {
     required property string headline
     required property string message
 
-    implicitHeight: column.implicitHeight + 28
-    radius: 10
-    color: Qt.rgba(Theme.caution.r, Theme.caution.g, Theme.caution.b, 0.08)
+    implicitHeight: column.implicitHeight + 2 * Theme.spacingRelaxed
+    radius: Theme.panelRadius
+    color: Theme.cautionBackground
 
     ColumnLayout {
         id: column
-        x: 14
-        y: 14
-        width: panel.width - 28
-        spacing: 8
+        x: Theme.spacingRelaxed
+        y: Theme.spacingRelaxed
+        width: panel.width - 2 * Theme.spacingRelaxed
+        spacing: Theme.spacingMedium
 
         RowLayout {
-            spacing: 6
+            spacing: Theme.spacingSmall
             Image {
                 source: "icons/warning-fill.svg"
                 sourceSize.width: Theme.body + 3

@@ -13,7 +13,7 @@ ColumnLayout {
 
     required property PersonRegistry registry
 
-    spacing: 6
+    spacing: Theme.spacingSmall
 
     Label {
         text: qsTr("People")

@@ -18,7 +18,7 @@ Flickable {
     readonly property alias editor: editor
 
     contentWidth: width
-    contentHeight: page.implicitHeight + 16 + 20
+    contentHeight: page.implicitHeight + Theme.pageTop + Theme.pageBottom
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { Accessible.name: qsTr("Scroll") }
@@ -39,13 +39,13 @@ Flickable {
     ColumnLayout {
         id: page
         x: Theme.pageMargin
-        y: 16
+        y: Theme.pageTop
         width: screen.width - 2 * Theme.pageMargin
         spacing: Theme.blockSpacing
 
         // Header
         ColumnLayout {
-            spacing: 2
+            spacing: Theme.spacingHairline
             Label {
                 text: qsTr("Corvane Calculator")
                 font.pixelSize: Theme.largeTitle
@@ -89,7 +89,7 @@ Flickable {
                     opacity: screen.viewModel.hasQuote ? 1 : 0
                     visible: opacity > 0
                     transform: Translate {
-                        y: screen.viewModel.hasQuote ? 0 : -16
+                        y: screen.viewModel.hasQuote ? 0 : -Theme.slideDistance
                         Behavior on y {
                             Fade {}
                         }
@@ -113,7 +113,7 @@ Flickable {
                 ColumnLayout {
                     id: hintContent
                     Layout.alignment: Qt.AlignCenter
-                    spacing: 10
+                    spacing: Theme.spacingRegular
                     DocumentIcon {
                         Layout.alignment: Qt.AlignHCenter
                         color: Theme.tertiary
@@ -131,7 +131,7 @@ Flickable {
         // Footer
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 16
+            spacing: Theme.spacingWide
 
             Loader {
                 Layout.fillWidth: true

@@ -9,7 +9,7 @@ ColumnLayout {
 
     required property QuoteViewModel viewModel
 
-    spacing: 14
+    spacing: Theme.spacingRelaxed
 
     WarningNotice {
         objectName: "quoteWarnings"
@@ -25,7 +25,7 @@ ColumnLayout {
 
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.spacingRegular
 
         LineItem {
             objectName: "professionalFeeRow"
@@ -42,7 +42,7 @@ ColumnLayout {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.spacingHairline
             LineItem {
                 objectName: "filingFeeRow"
                 Layout.fillWidth: true

@@ -15,7 +15,7 @@ WrappingHStack {
     property color color: Theme.primary
 
     horizontalSpacing: 0
-    lineSpacing: 2
+    lineSpacing: Theme.spacingHairline
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
@@ -49,7 +49,7 @@ WrappingHStack {
                 visible: !token.isCitation && !token.lineBreak
                 // The room below matches a badge's underline, so words and badges share a baseline.
                 text: visible ? token.modelData.shown : ""
-                bottomPadding: 2
+                bottomPadding: Theme.spacingHairline
                 font.pixelSize: rich.pixelSize
                 color: rich.color
             }

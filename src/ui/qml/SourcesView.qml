@@ -8,7 +8,7 @@ ColumnLayout {
 
     required property QuoteViewModel viewModel
 
-    spacing: 6
+    spacing: Theme.spacingSmall
 
     SectionCaption {
         text: qsTr("Sources")

@@ -14,19 +14,19 @@ Rectangle {
     required property string detail
     property color detailColor: tint
 
-    implicitWidth: row.implicitWidth + 16
-    implicitHeight: row.implicitHeight + 10
-    radius: 8
-    color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
+    implicitWidth: row.implicitWidth + 2 * Theme.pillPadding
+    implicitHeight: row.implicitHeight + 2 * Theme.pillPaddingVertical
+    radius: Theme.cornerRadius
+    color: Theme.tintBackground(tint)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: title + " " + citation + ": " + detail
 
     RowLayout {
         id: row
-        x: 8
-        y: 5
-        spacing: 6
+        x: Theme.pillPadding
+        y: Theme.pillPaddingVertical
+        spacing: Theme.spacingSmall
 
         Image {
             Layout.alignment: Qt.AlignVCenter
@@ -35,9 +35,9 @@ Rectangle {
             sourceSize.height: Theme.caption + 3
         }
         ColumnLayout {
-            spacing: 1
+            spacing: Theme.spacingFine
             Row {
-                spacing: 4
+                spacing: Theme.spacingTight
                 Text {
                     text: pill.title
                     font.pixelSize: Theme.caption2

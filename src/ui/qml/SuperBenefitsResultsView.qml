@@ -11,7 +11,7 @@ ColumnLayout {
 
     required property superResultView result
 
-    spacing: 18
+    spacing: Theme.spacingLoose
 
     component Amount: Label {
         font.family: Theme.monospaceDigitsFamily
@@ -21,11 +21,11 @@ ColumnLayout {
     // Recipient, route and status
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.spacingRegular
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: Theme.spacingRegular
             SectionCaption {
                 Layout.alignment: Qt.AlignVCenter
                 text: view.result.recipientCaption
@@ -53,7 +53,7 @@ ColumnLayout {
 
         Flow {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacingMedium
             StatusPill {
                 objectName: "sisPill"
                 visible: view.result.showsSISStatus
@@ -79,7 +79,7 @@ ColumnLayout {
     // Component breakdown
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.spacingRegular
 
         SectionCaption {
             text: view.result.breakdownCaption
@@ -94,7 +94,7 @@ ColumnLayout {
 
                 objectName: "componentRow" + index
                 Layout.fillWidth: true
-                spacing: 3
+                spacing: Theme.spacingNarrow
 
                 RowLayout {
                     Layout.fillWidth: true
@@ -152,7 +152,7 @@ ColumnLayout {
     // Totals
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingMedium
 
         RowLayout {
             Layout.fillWidth: true
@@ -225,7 +225,7 @@ ColumnLayout {
     // Explanation
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 6
+        spacing: Theme.spacingSmall
 
         SectionCaption {
             text: view.result.explanationCaption

@@ -20,7 +20,7 @@ Flickable {
     readonly property alias recipientPicker: recipientPicker
 
     contentWidth: width
-    contentHeight: page.implicitHeight + 16 + 20
+    contentHeight: page.implicitHeight + Theme.pageTop + Theme.pageBottom
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {
@@ -34,13 +34,13 @@ Flickable {
     ColumnLayout {
         id: page
         x: Theme.pageMargin
-        y: 16
+        y: Theme.pageTop
         width: screen.width - 2 * Theme.pageMargin
         spacing: Theme.blockSpacing
 
         // Header
         ColumnLayout {
-            spacing: 2
+            spacing: Theme.spacingHairline
             Label {
                 text: screen.viewModel.title
                 font.pixelSize: Theme.largeTitle
@@ -59,9 +59,9 @@ Flickable {
         // Payment route
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: Theme.spacingSmall
             Row {
-                spacing: 6
+                spacing: Theme.spacingSmall
                 SectionCaption {
                     text: qsTr("PAYMENT ROUTE")
                 }
@@ -100,7 +100,7 @@ Flickable {
         // Recipient
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: Theme.spacingSmall
             SectionCaption {
                 objectName: "recipientCaption"
                 text: screen.viewModel.recipientCaption
@@ -128,7 +128,7 @@ Flickable {
         // Benefit components, in focus order
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: Theme.spacingLarge
             SectionCaption {
                 text: qsTr("BENEFIT COMPONENTS")
             }
@@ -192,7 +192,7 @@ Flickable {
                     result: screen.viewModel.hasResult ? screen.viewModel.result : results.shownResult
                 }
                 transform: Translate {
-                    y: results.shown ? 0 : -16
+                    y: results.shown ? 0 : -Theme.slideDistance
                     Behavior on y {
                         Fade {}
                     }
@@ -219,7 +219,7 @@ Flickable {
                 opacity: shown ? 1 : 0
                 visible: opacity > 0
                 transform: Translate {
-                    y: outOfScope.shown ? 0 : -16
+                    y: outOfScope.shown ? 0 : -Theme.slideDistance
                     Behavior on y {
                         Fade {}
                     }
@@ -243,7 +243,7 @@ Flickable {
                 ColumnLayout {
                     id: emptyContent
                     Layout.alignment: Qt.AlignCenter
-                    spacing: 8
+                    spacing: Theme.spacingMedium
                     Image {
                         Layout.alignment: Qt.AlignHCenter
                         source: "icons/dollar-circle.svg"

@@ -44,17 +44,29 @@ QtObject {
     readonly property color caution: dark ? "#ff9f0a" : "#e07b00"
     readonly property color neutral: "#8a8a8e"
     readonly property color estate: dark ? "#409cff" : "#1f6fd1"
+    // A warning panel's background and edge.
+    readonly property color cautionBackground: Qt.rgba(caution.r, caution.g, caution.b, 0.08)
+    readonly property color cautionBorder: Qt.rgba(caution.r, caution.g, caution.b, 0.35)
 
-    // Spacing, in steps that follow the body text size: between a label and its detail
-    // (hairline), inside a control group (tight, small), between rows (medium, regular), between
-    // groups (large, wide).
+    // The background of a tag in `tint`.
+    function tintBackground(tint: color): color {
+        return Qt.rgba(tint.r, tint.g, tint.b, 0.12)
+    }
+
+    // Spacing, in steps that follow the body text size: between the lines of a tag (fine),
+    // between a label and its detail (hairline, narrow), inside a control group (tight, small),
+    // between rows (medium, regular), between groups (large, relaxed, wide, loose).
+    readonly property int spacingFine: Math.round(1 * unit)
     readonly property int spacingHairline: Math.round(2 * unit)
+    readonly property int spacingNarrow: Math.round(3 * unit)
     readonly property int spacingTight: Math.round(4 * unit)
     readonly property int spacingSmall: Math.round(6 * unit)
     readonly property int spacingMedium: Math.round(8 * unit)
     readonly property int spacingRegular: Math.round(10 * unit)
     readonly property int spacingLarge: Math.round(12 * unit)
+    readonly property int spacingRelaxed: Math.round(14 * unit)
     readonly property int spacingWide: Math.round(16 * unit)
+    readonly property int spacingLoose: Math.round(18 * unit)
 
     // How far a drawn focus ring stands out around its control, and its corners.
     readonly property int focusRingOutset: Math.round(3 * unit)
@@ -62,9 +74,18 @@ QtObject {
     readonly property int cornerRadius: Math.round(8 * unit)
     readonly property int panelRadius: Math.round(10 * unit)
 
+    // Inside a tag: across, and above and below its text.
+    readonly property int pillPadding: spacingMedium
+    readonly property int pillPaddingVertical: Math.round(5 * unit)
+
+    // A tool's page: its sides, and the space above and below its content.
     readonly property int pageMargin: 32
+    readonly property int pageTop: 16
+    readonly property int pageBottom: 20
     readonly property int blockSpacing: 24
     readonly property int fadeDuration: 250
+    // How far a result slides down from as it fades in.
+    readonly property int slideDistance: 16
     // A message under a field comes and goes a little faster than a block.
     readonly property int messageFadeDuration: 200
     readonly property real captionLetterSpacing: 0.6

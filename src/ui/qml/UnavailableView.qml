@@ -11,7 +11,7 @@ Item {
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 64, 420)
-        spacing: 8
+        spacing: Theme.spacingMedium
 
         Image {
             Layout.alignment: Qt.AlignHCenter

@@ -24,10 +24,10 @@ Item {
 
         ColumnLayout {
             width: dialog.availableWidth
-            spacing: 12
+            spacing: Theme.spacingLarge
 
             RowLayout {
-                spacing: 10
+                spacing: Theme.spacingRegular
                 BusyIndicator {
                     visible: host.checker.checking
                     running: visible

@@ -11,29 +11,29 @@ Rectangle {
     required property var messages
 
     visible: messages !== undefined && messages.length > 0
-    implicitHeight: visible ? column.implicitHeight + 20 : 0
-    radius: 8
-    color: Qt.rgba(Theme.caution.r, Theme.caution.g, Theme.caution.b, 0.08)
+    implicitHeight: visible ? column.implicitHeight + 2 * Theme.spacingRegular : 0
+    radius: Theme.cornerRadius
+    color: Theme.cautionBackground
     border.width: 1
-    border.color: Qt.rgba(Theme.caution.r, Theme.caution.g, Theme.caution.b, 0.35)
+    border.color: Theme.cautionBorder
 
     RowLayout {
         id: column
-        x: 12
-        y: 10
-        width: notice.width - 24
-        spacing: 8
+        x: Theme.spacingLarge
+        y: Theme.spacingRegular
+        width: notice.width - 2 * Theme.spacingLarge
+        spacing: Theme.spacingMedium
 
         Image {
             Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 1
+            Layout.topMargin: Theme.spacingFine
             source: "icons/warning-fill.svg"
             sourceSize.width: Theme.body + 1
             sourceSize.height: Theme.body + 1
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: Theme.spacingSmall
             Repeater {
                 model: notice.messages
                 delegate: Label {
