@@ -18,6 +18,15 @@ using corvane::ui::SuperChoice;
 using corvane::ui::SuperComponentRow;
 using corvane::ui::SuperResultView;
 
+// A breakdown row as a failed comparison prints it.
+namespace corvane::ui {
+char* toString(const SuperComponentRow& row) {
+    return QTest::toString(QStringList{row.componentLabel, row.gross, row.rateCaption, row.sectionCite, row.tax,
+                                       row.isTaxed ? "taxed" : "untaxed"}
+                               .join(" | "));
+}
+}  // namespace corvane::ui
+
 namespace {
 
 const QString otherNonDependantRefusal = QString::fromUtf8(
@@ -265,19 +274,10 @@ private slots:
         QCOMPARE(result.sisVerdict, "Fund may pay");
         QCOMPARE(result.isTaxDependant, false);
 
-        const SuperComponentRow taxed = row(*vm, 1);
-        QCOMPARE(taxed.componentLabel, "Taxable component (taxed element)");
-        QCOMPARE(taxed.gross, "$100,000.00");
-        QCOMPARE(taxed.rateCaption, "Tax @ 17%");
-        QCOMPARE(taxed.sectionCite, "s 302-145");
-        QCOMPARE(taxed.tax, "$17,000.00");
-        QCOMPARE(taxed.isTaxed, true);
-
-        const SuperComponentRow taxFree = row(*vm, 0);
-        QCOMPARE(taxFree.rateCaption, "Tax-free");
-        QCOMPARE(taxFree.sectionCite, "s 307-210");
-        QCOMPARE(taxFree.tax, "$0.00");
-        QCOMPARE(taxFree.isTaxed, false);
+        QCOMPARE(row(*vm, 1), (SuperComponentRow{"Taxable component (taxed element)", "$100,000.00", "Tax @ 17%",
+                                                 "s 302-145", "$17,000.00", true}));
+        QCOMPARE(row(*vm, 0),
+                 (SuperComponentRow{"Tax-free component", "$0.00", "Tax-free", "s 307-210", "$0.00", false}));
 
         QCOMPARE(result.totalTax, "$17,000.00");
         QCOMPARE(result.isTaxed, true);
