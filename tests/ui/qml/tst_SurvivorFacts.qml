@@ -24,7 +24,7 @@ TestCase {
     function showIntestacy() {
         tryVerify(() => testCase.Window.window && testCase.Window.window.active, 5000, "the window is active")
         const root = createTemporaryObject(rootComponent, testCase)
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Intestacy
         const screen = findChild(root, "intestacyScreen")
         verify(screen !== null)
         tryVerify(() => findChild(screen, "estateField").activeFocus, 2000, "the estate field takes the focus")
