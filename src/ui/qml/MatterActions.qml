@@ -13,8 +13,8 @@ Item {
 
     // The window's tools: the intestacy form is made through it when a matter is opened.
     property AppShell shell: null
-    // Chooses the tool shown ("intestacy" when a matter is opened).
-    signal toolWanted(string tool)
+    // Chooses the tool shown (an AppTool: the intestacy tool when a matter is opened).
+    signal toolWanted(int tool)
     // Nothing edited stands in the way any more: the window may close.
     signal quitConfirmed
 
@@ -42,9 +42,9 @@ Item {
     MatterFile {
         id: matterFile
         viewModel: matter.shell ? matter.shell.intestacyViewModel : null
-        onViewModelNeeded: matter.toolWanted("intestacy")
+        onViewModelNeeded: matter.toolWanted(AppTool.Intestacy)
         onOpened: {
-            matter.toolWanted("intestacy")
+            matter.toolWanted(AppTool.Intestacy)
             if (matter.shell)
                 matter.shell.remakeIntestacyScreen()
         }

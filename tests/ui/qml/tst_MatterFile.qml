@@ -71,7 +71,7 @@ TestCase {
         const root = createTemporaryObject(rootComponent, testCase)
         verify(root !== null)
         lastRoot = root
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Intestacy
         tryVerify(() => findChild(root, "estateField") && findChild(root, "estateField").activeFocus, 3000,
                   "the estate field takes the focus")
         quitSpy.target = root.matter
