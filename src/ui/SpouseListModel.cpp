@@ -88,6 +88,18 @@ void SpouseListModel::storePart() {
     viewModel()->setSpouses(spouses_);
 }
 
+bool SpouseListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != NameRole) return SurvivorsListModel::setData(index, value, role);
+    if (!viewModel() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return false;
+    }
+    // The results follow the matter's names by themselves; the row hears of it as every row
+    // naming that person does.
+    viewModel()->personRegistry()->setName(spouses_[static_cast<std::size_t>(index.row())].id,
+                                           value.toString().toStdString());
+    return true;
+}
+
 bool SpouseListModel::edit(int row, int role, const QVariant& value) {
     SpouseEntry& spouse = spouses_[static_cast<std::size_t>(row)];
     const SpouseEntry before = spouse;
@@ -96,10 +108,6 @@ bool SpouseListModel::edit(int row, int role, const QVariant& value) {
         return *spouse.deFactoCircumstances;
     };
     switch (role) {
-        case NameRole:
-            // A name changes no figure: it is the matter's, and the results follow it by themselves.
-            viewModel()->personRegistry()->setName(spouse.id, value.toString().toStdString());
-            return false;
         case KindRole: {
             const int kind = value.toInt();
             if (kind < 0 || kind >= static_cast<int>(allSpouseKinds.size())) return false;

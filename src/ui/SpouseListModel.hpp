@@ -42,6 +42,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // A name is stored in the matter's people, not in the spouses: it changes no figure.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // A married spouse who survived and did not disclaim, a new person.
     Q_INVOKABLE void add();

@@ -101,7 +101,7 @@ private slots:
         };
         const auto spouse = [](const SurvivorsDocument& d) { return d.survivors.spouses.at(0); };
         const std::vector<Case> cases{
-            {"spouse's name", [&] { spouses_->setValue(0, "name", "Alex Citizen"); },
+            {"spouse's name", [&] { QVERIFY(spouses_->setValue(0, "name", "Alex Citizen")); },
              [&](const SurvivorsDocument& d) {
                  return corvane::PersonNames::of(d).nameOf(spouse(d).id) == std::optional<std::string>("Alex Citizen");
              }},
