@@ -1,7 +1,5 @@
 #include "ui/DistributionPresentation.hpp"
 
-#include <QStringList>
-
 #include "citations/StatuteCitations.hpp"
 #include "domain/Calendar.hpp"
 #include "intestacy/DistributionTexts.hpp"
@@ -19,88 +17,79 @@ QString q(std::string_view text) {
 
 namespace DistributionPresentation {
 
-QVariantMap citation(std::string_view label) {
-    QVariantMap cite{{QStringLiteral("label"), q(label)},
-                     {QStringLiteral("headnote"), QString()},
-                     {QStringLiteral("summary"), QString()},
-                     {QStringLiteral("url"), QString()}};
+DistributionCitation citation(std::string_view label) {
+    DistributionCitation cite{q(label), {}, {}, {}};
     if (const StatuteCitation* entry = StatuteCitations::citation(label)) {
-        cite[QStringLiteral("headnote")] = q(entry->headnote);
-        cite[QStringLiteral("summary")] = q(entry->summary);
-        cite[QStringLiteral("url")] = q(entry->url);
+        cite.headnote = q(entry->headnote);
+        cite.summary = q(entry->summary);
+        cite.url = q(entry->url);
     }
     return cite;
 }
 
 namespace {
 
-QVariantMap spouseShareView(const SpouseShareBreakdown& breakdown) {
-    QVariantList lines;
+SpouseShareView spouseShareView(const SpouseShareBreakdown& breakdown) {
+    SpouseShareView view{q(DistributionTexts::spouseShareCaption(breakdown)), {}};
     for (const auto& line : DistributionTexts::spouseShareLines(breakdown, TimeZone::sydney())) {
-        lines.append(QVariantMap{{QStringLiteral("label"), q(line.label)},
-                                 {QStringLiteral("amount"), q(line.amount.formattedAUD())},
-                                 {QStringLiteral("detail"), q(line.detail)}});
+        view.lines.append({q(line.label), q(line.amount.formattedAUD()), q(line.detail)});
     }
-    return QVariantMap{{QStringLiteral("caption"), q(DistributionTexts::spouseShareCaption(breakdown))},
-                       {QStringLiteral("lines"), lines}};
+    return view;
 }
 
 }  // namespace
 
-QVariantMap distribution(const Distribution& d, const PersonRegistry* registry,
-                         const std::optional<SpouseShareBreakdown>& spouseShare, const PersonNames& names) {
+DistributionView distribution(const Distribution& d, const PersonRegistry* registry,
+                              const std::optional<SpouseShareBreakdown>& spouseShare, const PersonNames& names) {
     const std::optional<std::size_t> spouseShareAt = spouseShare ? spouseShareHolder(d) : std::nullopt;
-    QVariantList entitlements;
+    DistributionView view;
+    view.netEstate = q(d.netIntestateEstate.formattedAUD());
     for (std::size_t i = 0; i < d.entitlements.size(); ++i) {
         const Entitlement& e = d.entitlements[i];
-        QVariantList capacities;
-        for (const auto& c : e.capacities) {
-            capacities.append(QVariantMap{{QStringLiteral("label"), q(c.label)},
-                                          {QStringLiteral("amount"), q(c.amount.formattedAUD())},
-                                          {QStringLiteral("cite"), citation(c.sectionCite)}});
-        }
+        EntitlementView entitlement;
+        entitlement.label = q(e.displayLabel);
         // The engine's label stays as it is; the registered name goes beside it, else the name
         // the survivors gave the person (a parent's, an aunt's), as corvane shows them.
-        QString name = registry ? registry->nameOf(e.person.id).trimmed() : QString();
-        if (name.isEmpty()) name = q(DistributionTexts::takerName(e, names).value_or("")).trimmed();
-        QVariantMap entitlement{{QStringLiteral("label"), q(e.displayLabel)},
-                                {QStringLiteral("name"), name},
-                                {QStringLiteral("amount"), q(e.amount.formattedAUD())},
-                                {QStringLiteral("capacities"), capacities}};
-        if (spouseShareAt == i) entitlement[QStringLiteral("spouseShare")] = spouseShareView(*spouseShare);
-        entitlements.append(entitlement);
+        entitlement.name = registry ? registry->nameOf(e.person.id).trimmed() : QString();
+        if (entitlement.name.isEmpty())
+            entitlement.name = q(DistributionTexts::takerName(e, names).value_or("")).trimmed();
+        entitlement.amount = q(e.amount.formattedAUD());
+        for (const auto& c : e.capacities) {
+            entitlement.capacities.append({q(c.label), q(c.amount.formattedAUD()), citation(c.sectionCite)});
+        }
+        if (spouseShareAt == i) {
+            entitlement.hasSpouseShare = true;
+            entitlement.spouseShare = spouseShareView(*spouseShare);
+        }
+        view.entitlements.append(std::move(entitlement));
     }
-    QVariantList notes;
     for (const auto& note : d.infoNotes) {
-        notes.append(QVariantMap{{QStringLiteral("cite"), citation(DistributionTexts::noteCitation(note))},
-                                 {QStringLiteral("text"), q(DistributionTexts::noteText(note))}});
+        view.notes.append({citation(DistributionTexts::noteCitation(note)), q(DistributionTexts::noteText(note))});
     }
-    return QVariantMap{{QStringLiteral("netEstate"), q(d.netIntestateEstate.formattedAUD())},
-                       {QStringLiteral("entitlements"), entitlements},
-                       {QStringLiteral("notes"), notes},
-                       {QStringLiteral("audit"), q(DistributionTexts::auditLine(d.scheduleRefs))}};
+    view.audit = q(DistributionTexts::auditLine(d.scheduleRefs));
+    return view;
 }
 
-QVariantMap result(const DistributionResult& r, const PersonRegistry* registry,
-                   const std::optional<SpouseShareBreakdown>& spouseShare, const std::vector<std::string>& warnings,
-                   const PersonNames& names) {
-    QStringList warningTexts;
-    for (const auto& warning : warnings) warningTexts << q(warning);
-    QVariantMap view{{QStringLiteral("warnings"), warningTexts}};
+DistributionResultView result(const DistributionResult& r, const PersonRegistry* registry,
+                              const std::optional<SpouseShareBreakdown>& spouseShare,
+                              const std::vector<std::string>& warnings, const PersonNames& names) {
+    DistributionResultView view;
+    for (const auto& warning : warnings) view.warnings << q(warning);
     if (const Distribution* d = r.computedDistribution()) {
-        view[QStringLiteral("kind")] = QStringLiteral("computed");
-        view[QStringLiteral("distribution")] = distribution(*d, registry, spouseShare, names);
+        view.kind = QStringLiteral("computed");
+        view.distribution = distribution(*d, registry, spouseShare, names);
     } else if (const auto* paused = r.pausedCase()) {
-        view[QStringLiteral("kind")] = QStringLiteral("paused");
-        view[QStringLiteral("headline")] = q(DistributionTexts::pausedHeadline);
-        view[QStringLiteral("summary")] = q(DistributionTexts::pausedText);
+        view.kind = QStringLiteral("paused");
+        view.headline = q(DistributionTexts::pausedHeadline);
+        view.summary = q(DistributionTexts::pausedText);
         if (paused->provisional) {
-            view[QStringLiteral("provisional")] = distribution(*paused->provisional, registry, spouseShare, names);
+            view.hasProvisional = true;
+            view.provisional = distribution(*paused->provisional, registry, spouseShare, names);
         }
     } else {
-        view[QStringLiteral("kind")] = QStringLiteral("refused");
-        view[QStringLiteral("headline")] = q(DistributionTexts::refusedHeadline);
-        view[QStringLiteral("summary")] = q(DistributionTexts::refusalSummary(r.refusedCase()->reason));
+        view.kind = QStringLiteral("refused");
+        view.headline = q(DistributionTexts::refusedHeadline);
+        view.summary = q(DistributionTexts::refusalSummary(r.refusedCase()->reason));
     }
     return view;
 }
@@ -131,7 +120,7 @@ QString IntestacyTexts::auditCaption() {
 QString IntestacyTexts::provisionalCaption() {
     return q(DistributionTexts::provisionalCaption);
 }
-QVariantMap IntestacyTexts::citation(const QString& label) {
+DistributionCitation IntestacyTexts::citation(const QString& label) {
     return DistributionPresentation::citation(label.toStdString());
 }
 

@@ -3,8 +3,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <optional>
 #include <string>
@@ -15,36 +13,26 @@
 #include "domain/PersonNames.hpp"
 #include "intestacy/DistributionResult.hpp"
 #include "intestacy/SpouseShareBreakdown.hpp"
+#include "ui/DistributionView.hpp"
 
 namespace corvane::ui {
 
 class PersonRegistry;
 
-// An intestacy outcome as the results view shows it: every text and amount ready to display, in
-// plain QML values, so the view only lays them out. The wording comes from DistributionTexts.
-//
-//   result:       {kind: "computed" | "paused" | "refused", headline, summary,
-//                  distribution (computed), provisional (paused, when there is one),
-//                  warnings: [text]}
-//   distribution: {netEstate, entitlements: [{label, name, amount, capacities,
-//                  spouseShare (the spouse's entry, when a breakdown is given)}], notes, audit}
-//   capacity:     {label, amount, cite}       note: {cite, text}
-//   spouseShare:  {caption, lines: [{label, amount, detail}]}
-//   cite:         {label, headnote, summary, url}; headnote, summary and url are empty for a
-//                 label the citation catalogue does not hold
+// An intestacy outcome made ready for the results view (DistributionView.hpp).
 namespace DistributionPresentation {
 
-QVariantMap citation(std::string_view label);
+DistributionCitation citation(std::string_view label);
 // `registry` names the takers it knows (by id); null for none. `names` names the rest as the
 // survivors do (a parent's, an aunt's, the people of a line), as corvane and the report show them.
 // `spouseShare` is the working of the spouse's share (explainSpouseShare), shown under the
 // spouse's entry; `warnings` what the figures do not show (distributionWarnings).
-QVariantMap distribution(const Distribution& distribution, const PersonRegistry* registry,
-                         const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt,
-                         const PersonNames& names = PersonNames{});
-QVariantMap result(const DistributionResult& result, const PersonRegistry* registry,
-                   const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt,
-                   const std::vector<std::string>& warnings = {}, const PersonNames& names = PersonNames{});
+DistributionView distribution(const Distribution& distribution, const PersonRegistry* registry,
+                              const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt,
+                              const PersonNames& names = PersonNames{});
+DistributionResultView result(const DistributionResult& result, const PersonRegistry* registry,
+                              const std::optional<SpouseShareBreakdown>& spouseShare = std::nullopt,
+                              const std::vector<std::string>& warnings = {}, const PersonNames& names = PersonNames{});
 
 }  // namespace DistributionPresentation
 
@@ -76,7 +64,7 @@ public:
     static QString provisionalCaption();
 
     // A section label with its catalogue entry, as DistributionPresentation gives it.
-    Q_INVOKABLE static QVariantMap citation(const QString& label);
+    Q_INVOKABLE static corvane::ui::DistributionCitation citation(const QString& label);
 };
 
 }  // namespace corvane::ui

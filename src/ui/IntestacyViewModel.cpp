@@ -339,7 +339,7 @@ void IntestacyViewModel::setOutcome(Outcome outcome) {
     }
 }
 
-QVariantMap IntestacyViewModel::resultView() const {
+DistributionResultView IntestacyViewModel::resultView() const {
     if (!result_) return {};
     return DistributionPresentation::result(*result_, personRegistry_, spouseShare_, warnings_,
                                             PersonNames::of(survivors_));

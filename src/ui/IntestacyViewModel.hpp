@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "intestacy/SurvivorsValidator.hpp"
 #include "intestacy/ValidationError.hpp"
 #include "pdf/DistributionPDFRenderer.hpp"
+#include "ui/DistributionView.hpp"
 #include "ui/PersonRegistry.hpp"
 
 namespace corvane::ui {
@@ -74,7 +74,7 @@ class IntestacyViewModel : public QObject {
     // The outcome as the results view shows it (DistributionPresentation), with the working of
     // the spouse's share and the warnings a practitioner needs; empty without one. Takers named
     // in `personRegistry` are shown with their names.
-    Q_PROPERTY(QVariantMap resultView READ resultView NOTIFY resultViewChanged)
+    Q_PROPERTY(corvane::ui::DistributionResultView resultView READ resultView NOTIFY resultViewChanged)
     // The people of the matter by name: rows name the person they stand for here, the results
     // and the report show these names. The view model's own; a new matter empties it.
     Q_PROPERTY(corvane::ui::PersonRegistry* personRegistry READ personRegistry CONSTANT)
@@ -159,7 +159,7 @@ public:
     QString resultKind() const;
     bool dataPackLoaded() const { return dataPack_.has_value(); }
     const std::optional<IntestacyDataPack>& dataPack() const { return dataPack_; }
-    QVariantMap resultView() const;
+    DistributionResultView resultView() const;
     PersonRegistry* personRegistry() const { return personRegistry_; }
     bool canExport() const { return result_ && result_->computedDistribution(); }
     QByteArray exportPdf() const;

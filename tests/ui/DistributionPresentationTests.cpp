@@ -20,6 +20,12 @@ using corvane::Person;
 using corvane::PersonID;
 using corvane::ScheduleRefs;
 namespace Presentation = corvane::ui::DistributionPresentation;
+using corvane::ui::CapacityView;
+using corvane::ui::DistributionCitation;
+using corvane::ui::DistributionResultView;
+using corvane::ui::DistributionView;
+using corvane::ui::EntitlementView;
+using corvane::ui::NoteView;
 
 namespace {
 
@@ -38,10 +44,6 @@ Distribution mergedTaker(const PersonID& id) {
     return Distribution{dollars(100000), death, {merged}, {}, {}, death, ScheduleRefs::placeholder(death)};
 }
 
-QVariantMap distributionOf(const QVariantMap& view) {
-    return view.value("distribution").toMap();
-}
-
 }  // namespace
 
 class DistributionPresentationTests : public QObject {
@@ -51,59 +53,61 @@ private slots:
     // One block for the merged taker with a row per capacity, each with its own citation; no
     // notes, yet the audit line with the placeholder values.
     void aMergedTakerWithoutNotesOrLegacy() {
-        const QVariantMap view =
+        const DistributionResultView view =
             Presentation::result(DistributionResult::computed(mergedTaker(PersonID::generate())), nullptr);
-        QCOMPARE(view.value("kind").toString(), QString("computed"));
-        const QVariantMap d = distributionOf(view);
-        QCOMPARE(d.value("netEstate").toString(), QString("$100,000.00"));
-        const QVariantList entitlements = d.value("entitlements").toList();
-        QCOMPARE(entitlements.size(), 1);
-        const QVariantMap block = entitlements.front().toMap();
-        QCOMPARE(block.value("label").toString(), QString("Issue + First cousin"));
-        QCOMPARE(block.value("amount").toString(), QString("$100,000.00"));
-        QCOMPARE(block.value("name").toString(), QString());
-        const QVariantList rows = block.value("capacities").toList();
+        QCOMPARE(view.kind, QString("computed"));
+        const DistributionView& d = view.distribution;
+        QCOMPARE(d.netEstate, QString("$100,000.00"));
+        QCOMPARE(d.entitlements.size(), 1);
+        const EntitlementView& block = d.entitlements.front();
+        QCOMPARE(block.label, QString("Issue + First cousin"));
+        QCOMPARE(block.amount, QString("$100,000.00"));
+        QCOMPARE(block.name, QString());
+        QVERIFY(!block.hasSpouseShare);
+        const QList<CapacityView>& rows = block.capacities;
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0].toMap().value("label").toString(), QString("Per stirpes share"));
-        QCOMPARE(rows[0].toMap().value("amount").toString(), QString("$60,000.00"));
-        const QVariantMap firstCite = rows[0].toMap().value("cite").toMap();
-        QCOMPARE(firstCite.value("label").toString(), QString("s 127"));
-        QVERIFY(firstCite.value("url").toString().endsWith("#sec.127"));
-        QVERIFY(!firstCite.value("headnote").toString().isEmpty());
-        QCOMPARE(rows[1].toMap().value("cite").toMap().value("label").toString(), QString("s 131(3)"));
-        QVERIFY(rows[1].toMap().value("cite").toMap().value("url").toString().endsWith("#sec.131"));
+        QCOMPARE(rows[0].label, QString("Per stirpes share"));
+        QCOMPARE(rows[0].amount, QString("$60,000.00"));
+        const DistributionCitation& firstCite = rows[0].cite;
+        QCOMPARE(firstCite.label, QString("s 127"));
+        QVERIFY(firstCite.url.endsWith("#sec.127"));
+        QVERIFY(!firstCite.headnote.isEmpty());
+        QCOMPARE(rows[1].cite.label, QString("s 131(3)"));
+        QVERIFY(rows[1].cite.url.endsWith("#sec.131"));
 
-        QVERIFY(d.value("notes").toList().isEmpty());
-        QCOMPARE(d.value("audit").toString(), QString::fromUtf8("CPI n/a; RBA cash rate 0% → interest 0% (from 0)"));
+        QVERIFY(d.notes.isEmpty());
+        QCOMPARE(d.audit, QString::fromUtf8("CPI n/a; RBA cash rate 0% → interest 0% (from 0)"));
     }
 
     void notesInOrderWithTheirCitations() {
         Distribution d = mergedTaker(PersonID::generate());
         d.infoNotes = {DistributionNote::s115to121SpousePreferentialAcquisition(),
                        DistributionNote::s106_3InterjurisdictionalOffsetApplied("Victoria", dollars(25000))};
-        const QVariantList notes = Presentation::distribution(d, nullptr).value("notes").toList();
+        const QList<NoteView> notes = Presentation::distribution(d, nullptr).notes;
         QCOMPARE(notes.size(), 2);
-        QCOMPARE(notes[0].toMap().value("cite").toMap().value("label").toString(), QString::fromUtf8("ss 115–121"));
-        QVERIFY(notes[0].toMap().value("cite").toMap().value("url").toString().endsWith("#sec.115"));
-        QCOMPARE(notes[0].toMap().value("text").toString(), QString("Spouse may elect to acquire estate property."));
-        QCOMPARE(notes[1].toMap().value("text").toString(),
-                 QString("Legacy reduced by Victoria payment of $25,000.00."));
+        QCOMPARE(notes[0].cite.label, QString::fromUtf8("ss 115–121"));
+        QVERIFY(notes[0].cite.url.endsWith("#sec.115"));
+        QCOMPARE(notes[0].text, QString("Spouse may elect to acquire estate property."));
+        QCOMPARE(notes[1].text, QString("Legacy reduced by Victoria payment of $25,000.00."));
     }
 
     void aPauseWithAndWithoutAProvisionalDistribution() {
         const auto reason = corvane::PauseReason::s133_4IndigenousApplicationPending;
-        const QVariantMap bare = Presentation::result(DistributionResult::paused(reason, std::nullopt), nullptr);
-        QCOMPARE(bare.value("kind").toString(), QString("paused"));
-        QCOMPARE(bare.value("headline").toString(), QString("Final distribution suspended"));
-        QCOMPARE(bare.value("summary").toString(),
+        const DistributionResultView bare =
+            Presentation::result(DistributionResult::paused(reason, std::nullopt), nullptr);
+        QCOMPARE(bare.kind, QString("paused"));
+        QCOMPARE(bare.headline, QString("Final distribution suspended"));
+        QCOMPARE(bare.summary,
                  QString::fromUtf8("s 133(4) — an application or notice of application under Chapter 4 Part 4.4 is "
                                    "pending. Personal representative must not distribute."));
-        QVERIFY(!bare.contains("provisional"));
-        QVERIFY(!bare.contains("distribution"));
+        QVERIFY(!bare.hasProvisional);
+        QCOMPARE(bare.provisional, DistributionView());
+        QCOMPARE(bare.distribution, DistributionView());
 
-        const QVariantMap withProvisional =
+        const DistributionResultView withProvisional =
             Presentation::result(DistributionResult::paused(reason, mergedTaker(PersonID::generate())), nullptr);
-        QCOMPARE(withProvisional.value("provisional").toMap().value("netEstate").toString(), QString("$100,000.00"));
+        QVERIFY(withProvisional.hasProvisional);
+        QCOMPARE(withProvisional.provisional.netEstate, QString("$100,000.00"));
     }
 
     void refusalsShowTheirSummaryAndNoAmounts_data() {
@@ -124,13 +128,13 @@ private slots:
     void refusalsShowTheirSummaryAndNoAmounts() {
         QFETCH(int, reason);
         QFETCH(QString, summary);
-        const QVariantMap view =
+        const DistributionResultView view =
             Presentation::result(DistributionResult::refused(static_cast<corvane::RefusalReason>(reason)), nullptr);
-        QCOMPARE(view.value("kind").toString(), QString("refused"));
-        QCOMPARE(view.value("headline").toString(), QString("Calculator out of scope"));
-        QCOMPARE(view.value("summary").toString(), summary);
-        QVERIFY(!view.contains("distribution"));
-        QVERIFY(!view.contains("provisional"));
+        QCOMPARE(view.kind, QString("refused"));
+        QCOMPARE(view.headline, QString("Calculator out of scope"));
+        QCOMPARE(view.summary, summary);
+        QCOMPARE(view.distribution, DistributionView());
+        QVERIFY(!view.hasProvisional);
     }
 
     // A taker named in the registry is shown with the name; the label stays the engine's.
@@ -139,10 +143,9 @@ private slots:
         registry.addPerson();
         registry.setDisplayName(0, "  Alex Citizen ");
         const Distribution d = mergedTaker(registry.people().front().id);
-        const QVariantMap block =
-            Presentation::distribution(d, &registry).value("entitlements").toList().front().toMap();
-        QCOMPARE(block.value("label").toString(), QString("Issue + First cousin"));
-        QCOMPARE(block.value("name").toString(), QString("Alex Citizen"));
+        const EntitlementView block = Presentation::distribution(d, &registry).entitlements.front();
+        QCOMPARE(block.label, QString("Issue + First cousin"));
+        QCOMPARE(block.name, QString("Alex Citizen"));
     }
 
     // A taker the registry does not know is named as the survivors name them (an aunt named in
@@ -154,14 +157,8 @@ private slots:
         const Distribution d = mergedTaker(aunt);
         const auto nameShown = [&](const corvane::ui::PersonRegistry* registry) {
             return Presentation::result(DistributionResult::computed(d), registry, std::nullopt, {}, names)
-                .value("distribution")
-                .toMap()
-                .value("entitlements")
-                .toList()
-                .front()
-                .toMap()
-                .value("name")
-                .toString();
+                .distribution.entitlements.front()
+                .name;
         };
         QCOMPARE(nameShown(nullptr), QString("Uncle Bob"));
         corvane::ui::PersonRegistry registry;
@@ -169,18 +166,15 @@ private slots:
         registry.setDisplayName(0, "Robert Citizen");
         const Distribution registered = mergedTaker(registry.people().front().id);
         names.add(registry.people().front().id, "Bob");
-        const QVariantMap block = Presentation::distribution(registered, &registry, std::nullopt, names)
-                                      .value("entitlements")
-                                      .toList()
-                                      .front()
-                                      .toMap();
-        QCOMPARE(block.value("name").toString(), QString("Robert Citizen"));
+        const EntitlementView block =
+            Presentation::distribution(registered, &registry, std::nullopt, names).entitlements.front();
+        QCOMPARE(block.name, QString("Robert Citizen"));
     }
 
     void aLabelOutsideTheCatalogueIsPlainText() {
-        const QVariantMap cite = Presentation::citation("s 999");
-        QCOMPARE(cite.value("label").toString(), QString("s 999"));
-        QVERIFY(cite.value("url").toString().isEmpty());
+        const DistributionCitation cite = Presentation::citation("s 999");
+        QCOMPARE(cite.label, QString("s 999"));
+        QVERIFY(cite.url.isEmpty());
     }
 };
 

@@ -36,6 +36,8 @@ using corvane::SpouseEntry;
 using corvane::SpouseKind;
 using corvane::TakerStatus;
 using corvane::ui::BackgroundRefresh;
+using corvane::ui::DistributionResultView;
+using corvane::ui::EntitlementView;
 using corvane::ui::IntestacyViewModel;
 namespace fs = std::filesystem;
 
@@ -313,29 +315,23 @@ private slots:
     void theSpouseShareWorkingAndTheWarningsGoWithTheResult() {
         IntestacyViewModel vm(corvane::IntestacyEngine{}, corvane::SurvivorsValidator{}, options(false));
         enterSpouseAndChildOfAnother(vm);  // died 15 March 2006
-        QVariantMap view = vm.resultView();
-        QStringList warnings = view.value("warnings").toStringList();
+        DistributionResultView view = vm.resultView();
+        QStringList warnings = view.warnings;
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings.front().contains("before 1 March 2010"));
 
-        const auto spouseEntry = [](const QVariantMap& result) {
-            for (const QVariant& e : result.value("distribution").toMap().value("entitlements").toList()) {
-                if (e.toMap().value("label").toString() == "Surviving spouse") return e.toMap();
+        const auto checkWorking = [&](const DistributionResultView& result) {
+            int spouses = 0;
+            for (const EntitlementView& e : result.distribution.entitlements) {
+                // Only the spouse's entry has the working.
+                QCOMPARE(e.hasSpouseShare, e.label == "Surviving spouse");
+                if (!e.hasSpouseShare) continue;
+                ++spouses;
+                QVERIFY(!e.spouseShare.caption.isEmpty());
+                QVERIFY(e.spouseShare.lines.size() >= 3);
+                QCOMPARE(e.spouseShare.lines.back().amount, e.amount);
             }
-            return QVariantMap();
-        };
-        const auto checkWorking = [&](const QVariantMap& result) {
-            const QVariantMap spouse = spouseEntry(result);
-            const QVariantMap share = spouse.value("spouseShare").toMap();
-            QVERIFY(!share.value("caption").toString().isEmpty());
-            const QVariantList lines = share.value("lines").toList();
-            QVERIFY(lines.size() >= 3);
-            QCOMPARE(lines.back().toMap().value("amount").toString(), spouse.value("amount").toString());
-            // The child's entry has no working.
-            for (const QVariant& e : result.value("distribution").toMap().value("entitlements").toList()) {
-                if (e.toMap().value("label").toString() != "Surviving spouse")
-                    QVERIFY(!e.toMap().contains("spouseShare"));
-            }
+            QCOMPARE(spouses, 1);
         };
         checkWorking(view);
 
@@ -344,7 +340,7 @@ private slots:
         vm.recompute();
         QCOMPARE(viewChanged.count(), 1);
         view = vm.resultView();
-        QVERIFY(view.value("warnings").toStringList().isEmpty());
+        QVERIFY(view.warnings.isEmpty());
         checkWorking(view);
     }
 

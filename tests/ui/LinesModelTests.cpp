@@ -392,8 +392,7 @@ private slots:
         QCOMPARE(
             corvane::DistributionTexts::takerHeading(distribution->entitlements[0], corvane::PersonNames::of(document)),
             std::string("Issue \u2014 Sam Citizen"));
-        const auto takers = vm_->resultView().value("distribution").toMap().value("entitlements").toList();
-        QCOMPARE(takers[0].toMap().value("name").toString(), QString("Sam Citizen"));
+        QCOMPARE(vm_->resultView().distribution.entitlements.value(0).name, QString("Sam Citizen"));
         const corvane::testing::PdfFile report("named-child", *vm_->renderPDF());
         QVERIFY(report.text().find("Issue \u2014 Sam Citizen") != std::string::npos);
     }

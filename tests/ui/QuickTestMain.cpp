@@ -14,6 +14,7 @@
 
 #include "domain/Instant.hpp"
 #include "ui/AppSession.hpp"
+#include "ui/DistributionView.hpp"
 
 Q_IMPORT_QML_PLUGIN(CorvaneUIPlugin)
 
@@ -75,6 +76,62 @@ private:
     int folders_ = 0;
 };
 
+// Outcomes for the results view made from plain objects written in a test, as the intestacy view
+// model would present them; a field left out stays empty.
+class TestResults : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE corvane::ui::DistributionResultView resultView(const QVariantMap& map) const {
+        corvane::ui::DistributionResultView view;
+        view.kind = map.value("kind").toString();
+        view.headline = map.value("headline").toString();
+        view.summary = map.value("summary").toString();
+        view.distribution = distribution(map.value("distribution").toMap());
+        view.hasProvisional = map.contains("provisional");
+        view.provisional = distribution(map.value("provisional").toMap());
+        view.warnings = map.value("warnings").toStringList();
+        return view;
+    }
+
+private:
+    // A citation as IntestacyTexts.citation() gives it, or written out.
+    static corvane::ui::DistributionCitation cite(const QVariant& value) {
+        if (value.canConvert<corvane::ui::DistributionCitation>())
+            return value.value<corvane::ui::DistributionCitation>();
+        const QVariantMap map = value.toMap();
+        return {map.value("label").toString(), map.value("headnote").toString(), map.value("summary").toString(),
+                map.value("url").toString()};
+    }
+    static corvane::ui::DistributionView distribution(const QVariantMap& map) {
+        corvane::ui::DistributionView view{map.value("netEstate").toString(), {}, {}, map.value("audit").toString()};
+        for (const QVariant& item : map.value("entitlements").toList()) {
+            const QVariantMap e = item.toMap();
+            corvane::ui::EntitlementView entitlement{e.value("label").toString(),  e.value("name").toString(),
+                                                     e.value("amount").toString(), {},
+                                                     e.contains("spouseShare"),    {}};
+            for (const QVariant& c : e.value("capacities").toList()) {
+                const QVariantMap capacity = c.toMap();
+                entitlement.capacities.append({capacity.value("label").toString(), capacity.value("amount").toString(),
+                                               cite(capacity.value("cite"))});
+            }
+            const QVariantMap share = e.value("spouseShare").toMap();
+            entitlement.spouseShare.caption = share.value("caption").toString();
+            for (const QVariant& l : share.value("lines").toList()) {
+                const QVariantMap line = l.toMap();
+                entitlement.spouseShare.lines.append(
+                    {line.value("label").toString(), line.value("amount").toString(), line.value("detail").toString()});
+            }
+            view.entitlements.append(entitlement);
+        }
+        for (const QVariant& n : map.value("notes").toList()) {
+            const QVariantMap note = n.toMap();
+            view.notes.append({cite(note.value("cite")), note.value("text").toString()});
+        }
+        return view;
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -94,11 +151,13 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testFixturesDir"),
                                                   QStringLiteral(CORVANE_TEST_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), &files_);
+        engine->rootContext()->setContextProperty(QStringLiteral("testResults"), &results_);
     }
 
 private:
     QTemporaryDir home_;
     TestFiles files_{home_.filePath(QStringLiteral("files"))};
+    TestResults results_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(corvane_screens, Setup)

@@ -9,7 +9,7 @@ ColumnLayout {
     id: view
 
     // A distribution as the intestacy view model presents it.
-    required property var distribution
+    required property distributionView distribution
 
     spacing: 12
 
@@ -46,7 +46,7 @@ ColumnLayout {
         model: view.distribution.entitlements
         delegate: ColumnLayout {
             id: block
-            required property var modelData
+            required property entitlementView modelData
             required property int index
             Layout.fillWidth: true
             spacing: 4
@@ -103,7 +103,7 @@ ColumnLayout {
                 model: block.modelData.capacities
                 delegate: RowLayout {
                     id: capacity
-                    required property var modelData
+                    required property capacityView modelData
                     Layout.fillWidth: true
                     spacing: 0
                     // A screen reader reads the capacity with its amount, then its citation.
@@ -145,24 +145,24 @@ ColumnLayout {
             // interest, and the half of the residue.
             ColumnLayout {
                 objectName: "spouseShare"
-                readonly property var share: block.modelData.spouseShare
+                readonly property spouseShareView share: block.modelData.spouseShare
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 Layout.leftMargin: 12
-                visible: share !== undefined
+                visible: block.modelData.hasSpouseShare
                 spacing: 3
                 Label {
                     objectName: "spouseShareCaption"
-                    text: parent.share !== undefined ? parent.share.caption : ""
+                    text: parent.share.caption
                     font.pixelSize: Theme.caption
                     font.weight: Font.Medium
                     color: Theme.secondary
                 }
                 Repeater {
-                    model: parent.share !== undefined ? parent.share.lines : []
+                    model: parent.share.lines
                     delegate: ColumnLayout {
                         id: shareLine
-                        required property var modelData
+                        required property spouseShareLineView modelData
                         Layout.fillWidth: true
                         spacing: 0
                         RowLayout {
@@ -214,7 +214,7 @@ ColumnLayout {
             model: view.distribution.notes
             delegate: RowLayout {
                 id: note
-                required property var modelData
+                required property noteView modelData
                 Layout.fillWidth: true
                 spacing: 6
                 CitationLink {

@@ -12,27 +12,22 @@ ColumnLayout {
     id: results
 
     // The outcome as the intestacy view model presents it (resultView).
-    required property var view
-    readonly property string kind: view && view.kind ? view.kind : ""
+    property distributionResultView view
+    readonly property string kind: view.kind
 
     spacing: 12
 
     WarningNotice {
         objectName: "distributionWarnings"
         Layout.fillWidth: true
-        messages: results.view && results.view.warnings ? results.view.warnings : []
+        messages: results.view.warnings
     }
 
     ComputedDistributionView {
         objectName: "computedDistribution"
         Layout.fillWidth: true
         visible: results.kind === "computed"
-        distribution: results.kind === "computed" ? results.view.distribution : ({
-                                                                                     "netEstate": "",
-                                                                                     "entitlements": [],
-                                                                                     "notes": [],
-                                                                                     "audit": ""
-                                                                                 })
+        distribution: results.view.distribution
     }
 
     // Paused or refused: the headline with its icon, and the reason in words.
@@ -48,7 +43,7 @@ ColumnLayout {
         }
         Label {
             objectName: "headlineText"
-            text: results.view && results.view.headline ? results.view.headline : ""
+            text: results.view.headline
             font.pixelSize: Theme.title2
             font.weight: Font.DemiBold
             color: results.kind === "paused" ? (Theme.dark ? "#ff9f0a" : "#c05f00") : Theme.error
@@ -58,7 +53,7 @@ ColumnLayout {
         objectName: "reasonText"
         Layout.fillWidth: true
         visible: results.kind === "paused" || results.kind === "refused"
-        text: results.view && results.view.summary ? results.view.summary : ""
+        text: results.view.summary
         wrapMode: Text.Wrap
         font.pixelSize: Theme.callout
         color: Theme.secondary
@@ -67,7 +62,7 @@ ColumnLayout {
     ColumnLayout {
         objectName: "provisional"
         Layout.fillWidth: true
-        visible: results.kind === "paused" && results.view.provisional !== undefined
+        visible: results.kind === "paused" && results.view.hasProvisional
         spacing: 12
         Rectangle {
             Layout.fillWidth: true

@@ -89,7 +89,7 @@ Flickable {
                 id: results
                 objectName: "results"
                 width: parent.width
-                view: screen.viewModel ? screen.viewModel.resultView : ({})
+                view: screen.viewModel.resultView
                 opacity: screen.hasResult ? 1 : 0
                 visible: opacity > 0
                 transform: Translate {

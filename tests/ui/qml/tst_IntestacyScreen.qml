@@ -580,10 +580,10 @@ TestCase {
     // notes, yet the audit line with the placeholder values.
     function test_aMergedTakerWithoutNotes() {
         const view = createTemporaryObject(resultsComponent, testCase, {
-                                               "view": {
+                                               "view": testResults.resultView({
                                                    "kind": "computed",
                                                    "distribution": distribution([mergedTaker()], [], "CPI n/a; RBA cash rate 0% \u2192 interest 0% (from 0)")
-                                               }
+                                               })
                                            })
         const computed = findChild(view, "computedDistribution")
         verify(computed.visible)
@@ -623,11 +623,11 @@ TestCase {
             }
         }
         const view = createTemporaryObject(resultsComponent, testCase, {
-                                               "view": {
+                                               "view": testResults.resultView({
                                                    "kind": "computed",
                                                    "warnings": ["First warning.", "Second warning."],
                                                    "distribution": distribution([spouse, mergedTaker()], [], "audit")
-                                               }
+                                               })
                                            })
         const notice = findChild(view, "distributionWarnings")
         verify(notice.visible)
@@ -643,21 +643,21 @@ TestCase {
         compare(findChild(shares[0], "spouseShareLabel").Accessible.name, "Statutory legacy: $500,000.00",
                 "a screen reader reads each part with its amount")
 
-        view.view = {
+        view.view = testResults.resultView({
             "kind": "computed",
             "warnings": [],
             "distribution": distribution([mergedTaker()], [], "audit")
-        }
+        })
         verify(!notice.visible)
     }
 
     function test_aPauseWithoutAProvisionalDistribution() {
         const view = createTemporaryObject(resultsComponent, testCase, {
-                                               "view": {
+                                               "view": testResults.resultView({
                                                    "kind": "paused",
                                                    "headline": "Final distribution suspended",
                                                    "summary": "s 133(4) \u2014 pending."
-                                               }
+                                               })
                                            })
         verify(findChild(view, "headline").visible)
         compare(findChild(view, "headlineText").text, "Final distribution suspended")
@@ -668,12 +668,12 @@ TestCase {
 
     function test_aPauseWithAProvisionalDistribution() {
         const view = createTemporaryObject(resultsComponent, testCase, {
-                                               "view": {
+                                               "view": testResults.resultView({
                                                    "kind": "paused",
                                                    "headline": "Final distribution suspended",
                                                    "summary": "s 133(4) \u2014 pending.",
                                                    "provisional": distribution([mergedTaker()], [], "")
-                                               }
+                                               })
                                            })
         verify(findChild(view, "provisional").visible)
         verify(!findChild(view, "computedDistribution").visible)
@@ -681,11 +681,11 @@ TestCase {
 
     function test_aRefusalShowsItsReasonAndNoAmounts() {
         const view = createTemporaryObject(resultsComponent, testCase, {
-                                               "view": {
+                                               "view": testResults.resultView({
                                                    "kind": "refused",
                                                    "headline": "Calculator out of scope",
                                                    "summary": "Statutory legacy or interest data unavailable for this death date."
-                                               }
+                                               })
                                            })
         compare(findChild(view, "headlineText").text, "Calculator out of scope")
         compare(findChild(view, "headlineText").color, Theme.error)
