@@ -11,7 +11,7 @@ ColumnLayout {
     // A distribution as the intestacy view model presents it.
     required property distributionView distribution
 
-    spacing: 12
+    spacing: Theme.spacingLarge
 
     RowLayout {
         Layout.fillWidth: true
@@ -49,18 +49,18 @@ ColumnLayout {
             required property entitlementView modelData
             required property int index
             Layout.fillWidth: true
-            spacing: 4
+            spacing: Theme.spacingTight
 
             Rectangle {
                 visible: block.index > 0
                 Layout.fillWidth: true
-                Layout.bottomMargin: 6
+                Layout.bottomMargin: Theme.spacingSmall
                 implicitHeight: 1
                 color: Theme.hairline
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.spacingMedium
                 Accessible.role: Accessible.StaticText
                 Accessible.name: block.modelData.label + (block.modelData.name.length > 0 ? " \u2014 " + block.modelData.name : "")
                                  + ": " + block.modelData.amount
@@ -147,10 +147,10 @@ ColumnLayout {
                 objectName: "spouseShare"
                 readonly property spouseShareView share: block.modelData.spouseShare
                 Layout.fillWidth: true
-                Layout.topMargin: 4
-                Layout.leftMargin: 12
+                Layout.topMargin: Theme.spacingTight
+                Layout.leftMargin: Theme.spacingLarge
                 visible: block.modelData.hasSpouseShare
-                spacing: 3
+                spacing: Theme.spacingNarrow
                 Label {
                     objectName: "spouseShareCaption"
                     text: parent.share.caption
@@ -188,7 +188,7 @@ ColumnLayout {
                         }
                         Label {
                             Layout.fillWidth: true
-                            Layout.leftMargin: 10
+                            Layout.leftMargin: Theme.spacingRegular
                             visible: shareLine.modelData.detail.length > 0
                             text: shareLine.modelData.detail
                             wrapMode: Text.Wrap
@@ -204,9 +204,9 @@ ColumnLayout {
     ColumnLayout {
         objectName: "statutoryNotes"
         Layout.fillWidth: true
-        Layout.topMargin: 6
+        Layout.topMargin: Theme.spacingSmall
         visible: view.distribution.notes.length > 0
-        spacing: 4
+        spacing: Theme.spacingTight
         SectionCaption {
             text: IntestacyTexts.statutoryNotesCaption
         }
@@ -216,7 +216,7 @@ ColumnLayout {
                 id: note
                 required property noteView modelData
                 Layout.fillWidth: true
-                spacing: 6
+                spacing: Theme.spacingSmall
                 CitationLink {
                     Layout.alignment: Qt.AlignTop
                     citation: note.modelData.cite.label
@@ -235,8 +235,8 @@ ColumnLayout {
 
     ColumnLayout {
         Layout.fillWidth: true
-        Layout.topMargin: 6
-        spacing: 2
+        Layout.topMargin: Theme.spacingSmall
+        spacing: Theme.spacingHairline
         SectionCaption {
             text: IntestacyTexts.auditCaption
         }

@@ -15,7 +15,7 @@ ColumnLayout {
     property distributionResultView view
     readonly property string kind: view.kind
 
-    spacing: 12
+    spacing: Theme.spacingLarge
 
     WarningNotice {
         objectName: "distributionWarnings"
@@ -34,7 +34,7 @@ ColumnLayout {
     RowLayout {
         objectName: "headline"
         visible: results.kind === "paused" || results.kind === "refused"
-        spacing: 8
+        spacing: Theme.spacingMedium
         Image {
             Layout.alignment: Qt.AlignVCenter
             source: results.kind === "paused" ? "icons/pause-circle.svg" : "icons/warning-fill-red.svg"
@@ -46,7 +46,7 @@ ColumnLayout {
             text: results.view.headline
             font.pixelSize: Theme.title2
             font.weight: Font.DemiBold
-            color: results.kind === "paused" ? (Theme.dark ? "#ff9f0a" : "#c05f00") : Theme.error
+            color: results.kind === "paused" ? Theme.cautionText : Theme.error
         }
     }
     Label {
@@ -63,10 +63,10 @@ ColumnLayout {
         objectName: "provisional"
         Layout.fillWidth: true
         visible: results.kind === "paused" && results.view.hasProvisional
-        spacing: 12
+        spacing: Theme.spacingLarge
         Rectangle {
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: Theme.spacingTight
             implicitHeight: 1
             color: Theme.hairline
         }

@@ -15,7 +15,7 @@ ColumnLayout {
     required property IntestacyViewModel viewModel
     required property PersonRegistry registry
     property bool showRegistry: false
-    readonly property alias estateField: estateField
+    readonly property alias estateField: estate.field
     readonly property alias issueLines: issueLines
     readonly property alias siblingLines: siblingLines
     readonly property alias auntsUncles: auntUncleLines
@@ -81,81 +81,18 @@ ColumnLayout {
         SectionCaption {
             text: qsTr("NET INTESTATE ESTATE")
         }
-        RowLayout {
+        MoneyField {
+            id: estate
             Layout.fillWidth: true
-            spacing: Theme.spacingMedium
-            Label {
-                Layout.alignment: Qt.AlignBaseline
-                text: "$"
-                Accessible.ignored: true
-                font.pixelSize: Theme.currencySign
-                font.weight: Font.Light
-                color: Theme.secondary
-            }
-            TextField {
-                id: estateField
-                objectName: "estateField"
-                Layout.alignment: Qt.AlignBaseline
-                Layout.fillWidth: true
-                // The layout gives the width; the font follows it (below).
-                implicitWidth: 120
-                text: form.viewModel.estateText
-                placeholderText: "0"
-                placeholderTextColor: Theme.tertiary
-                color: Theme.primary
-                // A long figure is drawn smaller until the whole of it fits (down to a third of the
-                // size); away from the keyboard the field shows a figure from its first digit.
-                font.pixelSize: Math.max(Math.floor(Theme.estateField / 3),
-                                         Math.min(Theme.estateField,
-                                                  Math.floor(Theme.estateField * (width - 4) / Math.max(1, fullSize.advanceWidth))))
-                font.family: Theme.monospaceDigitsFamily
-                onActiveFocusChanged: if (!activeFocus) ensureVisible(0)
-                onTextChanged: if (!activeFocus) ensureVisible(0)
-                TextMetrics {
-                    id: fullSize
-                    font.family: Theme.monospaceDigitsFamily
-                    font.pixelSize: Theme.estateField
-                    text: estateField.text
-                }
-                // The field keeps the height of the full-size figure: the form below it does not
-                // move up as a long figure is drawn smaller.
-                FontMetrics {
-                    id: fullLine
-                    font: fullSize.font
-                }
-                implicitHeight: Math.ceil(fullLine.height) + topPadding + bottomPadding
-                leftPadding: 0
-                rightPadding: 0
-                background: Item {
-                    // The focus indicator of a field drawn without a frame.
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 2
-                        color: Theme.accent
-                        visible: estateField.activeFocus
-                    }
-                }
-                selectByMouse: true
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                Accessible.name: qsTr("Net intestate estate")
-                // The field makes its "0" placeholder its description whenever a screen reader connects: the
-                // description says what the amount is instead.
-                readonly property string description: qsTr("Net value of the intestate estate, in dollars")
-                Accessible.description: description
-                Accessible.onDescriptionChanged: Accessible.description = description
-                onTextEdited: form.viewModel.estateText = text
-            }
-        }
-        Label {
-            objectName: "estateError"
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingTight
-            visible: form.viewModel.estateError.length > 0
-            text: form.viewModel.estateError
-            wrapMode: Text.Wrap
-            font.pixelSize: Theme.footnote
-            color: Theme.error
+            field.objectName: "estateField"
+            text: form.viewModel.estateText
+            accessibleName: qsTr("Net intestate estate")
+            description: qsTr("Net value of the intestate estate, in dollars")
+            error: form.viewModel.estateError
+            errorName: "estateError"
+            underlined: false
+            fitsText: true
+            onEdited: text => form.viewModel.estateText = text
         }
     }
 

@@ -44,6 +44,8 @@ QtObject {
     readonly property color caution: dark ? "#ff9f0a" : "#e07b00"
     readonly property color neutral: "#8a8a8e"
     readonly property color estate: dark ? "#409cff" : "#1f6fd1"
+    // Text in the caution tint, dark enough to read on the window.
+    readonly property color cautionText: dark ? "#ff9f0a" : "#c05f00"
     // A warning panel's background and edge.
     readonly property color cautionBackground: Qt.rgba(caution.r, caution.g, caution.b, 0.08)
     readonly property color cautionBorder: Qt.rgba(caution.r, caution.g, caution.b, 0.35)
