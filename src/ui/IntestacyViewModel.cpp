@@ -303,6 +303,7 @@ void IntestacyViewModel::recompute() {
     const auto amount = NetEstateParser{}.parse(estate);
     setEstateError(amount || isBlankAmountText(estate) ? QString() : toQString(invalidAmountMessage));
     if (!amount || amount->amount.signum() <= 0) return finish({});
+    if (!refusedAmounts_.isEmpty()) return finish({});
     if (!dataPack_) return finish({});
 
     Survivors survivors = survivors_;
@@ -316,6 +317,14 @@ void IntestacyViewModel::recompute() {
     outcome.spouseShare = explainSpouseShare(survivors, *dataPack_, now, TimeZone::sydney());
     outcome.warnings = distributionWarnings(survivors, *outcome.result, dataPack_->cpiStore, now);
     finish(std::move(outcome));
+}
+
+void IntestacyViewModel::setAmountRefused(const QString& field, bool refused) {
+    if (refused) {
+        refusedAmounts_.insert(field);
+    } else {
+        refusedAmounts_.remove(field);
+    }
 }
 
 void IntestacyViewModel::setEstateError(const QString& message) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -171,6 +172,12 @@ public:
     // shows the document's amount grouped ("1,850,000", "1,850,000.5").
     void loadDocument(const SurvivorsDocument& document);
 
+    // A field of the form (beside the estate's) whose typed text is not an amount, by the field's
+    // name ("effects", "offsets"): while any is, there is no outcome, as the figures would be
+    // worked from the field's last amount rather than from what it shows. Not recomputed here:
+    // the field's edit recomputes.
+    void setAmountRefused(const QString& field, bool refused);
+
     // A new matter: the form as at creation (no estate, no reference, nobody recorded, died now)
     // and no outcome. The reference data stay loaded.
     Q_INVOKABLE void clear();
@@ -221,6 +228,7 @@ private:
 
     void setDeathDayTextError(const QString& error);
 
+    QSet<QString> refusedAmounts_;
     QString estateText_;
     QString estateError_;
     QString matterReference_;

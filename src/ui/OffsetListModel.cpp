@@ -1,5 +1,7 @@
 #include "ui/OffsetListModel.hpp"
 
+#include <algorithm>
+
 #include "domain/AmountText.hpp"
 #include "ui/QuoteViewModel.hpp"
 
@@ -49,6 +51,13 @@ void OffsetListModel::takePart() {
     offsets_ = viewModel() ? viewModel()->interjurisdictionalOffsets() : std::vector<InterjurisdictionalOffset>{};
     typed_.clear();
     for (const auto& offset : offsets_) typed_.push_back({amountText(offset.amountPaid), {}});
+    reportRefused();
+}
+
+void OffsetListModel::reportRefused() {
+    if (!viewModel()) return;
+    const bool refused = std::any_of(typed_.begin(), typed_.end(), [](const Typed& t) { return !t.error.isEmpty(); });
+    viewModel()->setAmountRefused(QStringLiteral("offsets"), refused);
 }
 
 void OffsetListModel::storePart() {
@@ -79,10 +88,12 @@ bool OffsetListModel::edit(int row, int role, const QVariant& value) {
             if (!amount) {
                 typed.error =
                     QString::fromUtf8(invalidAmountMessage.data(), static_cast<qsizetype>(invalidAmountMessage.size()));
+                reportRefused();
                 return true;
             }
             typed.error.clear();
             offset.amountPaid = Money{*amount};
+            reportRefused();
             return true;
         }
         default: return false;
@@ -105,6 +116,7 @@ void OffsetListModel::remove(int row) {
     offsets_.erase(offsets_.begin() + row);
     typed_.erase(typed_.begin() + row);
     endRemoveRows();
+    reportRefused();
     commit();
     if (row < rows()) emit dataChanged(index(row), index(rows() - 1), {PersonRole, Qt::DisplayRole});
 }

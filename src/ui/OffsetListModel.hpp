@@ -45,6 +45,8 @@ protected:
     void storePart() override;
 
 private:
+    // Tells the view model whether any row's typed amount is refused (no outcome while one is).
+    void reportRefused();
     struct Typed {
         QString text;
         QString error;

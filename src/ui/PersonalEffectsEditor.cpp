@@ -85,6 +85,7 @@ void PersonalEffectsEditor::setValueText(const QString& text) {
     if (!amount) {
         setValueError(
             QString::fromUtf8(invalidAmountMessage.data(), static_cast<qsizetype>(invalidAmountMessage.size())));
+        viewModel_->recompute();
         return;
     }
     setValueError({});
@@ -109,6 +110,7 @@ void PersonalEffectsEditor::setDescription(const QString& description) {
 }
 
 void PersonalEffectsEditor::setValueError(const QString& error) {
+    if (viewModel_) viewModel_->setAmountRefused(QStringLiteral("effects"), !error.isEmpty());
     if (error == valueError_) return;
     valueError_ = error;
     emit valueErrorChanged();

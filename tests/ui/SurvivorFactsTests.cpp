@@ -250,9 +250,13 @@ private slots:
         QCOMPARE(effects_->valueError(), QString("Enter a valid dollar amount (e.g. 1234567.89)"));
         QCOMPARE(vm_->personalEffects().estimatedValue, std::optional<Money>(money("1000")));
         QCOMPARE(effects_->valueText(), QString("1,000x"));
+        // No figures while a field shows text that is not an amount: they would be worked from
+        // the last amount, not the one shown.
+        QVERIFY(!vm_->hasResult());
         effects_->setValueText("");
         QVERIFY(effects_->valueError().isEmpty());
         QVERIFY(!vm_->personalEffects().estimatedValue.has_value());
+        QVERIFY(vm_->hasResult());
 
         offsets_->add();
         offsets_->setValue(0, "amountText", "500");
@@ -261,7 +265,12 @@ private slots:
         QCOMPARE(row.data(OffsetListModel::AmountErrorRole).toString(),
                  QString("Enter a valid dollar amount (e.g. 1234567.89)"));
         QCOMPARE(vm_->interjurisdictionalOffsets()[0].amountPaid, money("500"));
+        QVERIFY(!vm_->hasResult());
+        offsets_->add();
+        offsets_->remove(1);
+        QVERIFY(!vm_->hasResult());
         offsets_->setValue(0, "amountText", "");
+        QVERIFY(vm_->hasResult());
         QVERIFY(row.data(OffsetListModel::AmountErrorRole).toString().isEmpty());
         QCOMPARE(vm_->interjurisdictionalOffsets()[0].amountPaid, Money::zero);
     }
