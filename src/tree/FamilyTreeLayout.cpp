@@ -4,6 +4,7 @@
 #include <gvc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,9 @@ struct FamilyTreeLayout::Graph {
     double height = 0;
     // Graphviz's cairo drawing of the tree, and the box its ink covers.
     cairo_surface_t* recording = nullptr;
+    // Guards the recording, made on first use and then replayed: a layout may be drawn from
+    // several threads.
+    std::mutex drawing;
     double inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
 
     ~Graph() {
@@ -226,6 +230,7 @@ std::string FamilyTreeLayout::svg() const {
 }
 
 void FamilyTreeLayout::record() const {
+    // The caller holds graph_->drawing.
     if (graph_->recording != nullptr) return;
     // Graphviz's cairo renderer ends its page by finishing the surface it drew on, and sets its
     // own scale for the device. It draws on a window of its own onto an unbounded recording, which
@@ -267,11 +272,13 @@ double FamilyTreeLayout::fitScale(double maxWidth, double maxHeight) const {
 }
 
 FamilyTreeLayout::Size FamilyTreeLayout::fittedSize(double maxWidth, double maxHeight) const {
+    const std::lock_guard lock(graph_->drawing);
     const double scale = fitScale(maxWidth, maxHeight);
     return {graph_->inkWidth * scale, graph_->inkHeight * scale};
 }
 
 void FamilyTreeLayout::draw(cairo_t* cr, double maxWidth, double maxHeight) const {
+    const std::lock_guard lock(graph_->drawing);
     const double scale = fitScale(maxWidth, maxHeight);
     cairo_save(cr);
     cairo_scale(cr, scale, scale);
@@ -280,6 +287,42 @@ void FamilyTreeLayout::draw(cairo_t* cr, double maxWidth, double maxHeight) cons
     cairo_fill(cr);
     cairo_restore(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) throw FamilyTreeLayoutError("The family tree could not be drawn.");
+}
+
+FamilyTreeLayout::Image FamilyTreeLayout::image(double pixelsPerPoint) const {
+    const std::lock_guard lock(graph_->drawing);
+    record();
+    if (!(pixelsPerPoint > 0)) throw FamilyTreeLayoutError("The family tree could not be drawn.");
+    // The picture is the layout's box with its pad at the scale asked; the ink is set inside the
+    // pad at the scale that fits it there.
+    constexpr double pad = 0.1 * 72;
+    double scale = pixelsPerPoint;
+    scale *= std::min({1.0, maxImageSide / (graph_->width * scale), maxImageSide / (graph_->height * scale),
+                       std::sqrt(maxImagePixels / (graph_->width * scale * graph_->height * scale))});
+    const double fit = std::min(std::max(graph_->width - 2 * pad, 1.0) / graph_->inkWidth,
+                                std::max(graph_->height - 2 * pad, 1.0) / graph_->inkHeight);
+    Image image;
+    image.width = std::max(1, static_cast<int>(std::floor(graph_->width * scale)));
+    image.height = std::max(1, static_cast<int>(std::floor(graph_->height * scale)));
+    image.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, image.width);
+    if (image.stride <= 0) throw FamilyTreeLayoutError("The family tree could not be drawn.");
+    image.pixels.assign(static_cast<std::size_t>(image.stride / 4) * static_cast<std::size_t>(image.height),
+                        0xffffffffU);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            image.width, image.height, image.stride);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, pad * scale, pad * scale);
+    cairo_scale(cr, fit * scale, fit * scale);
+    cairo_set_source_surface(cr, graph_->recording, -graph_->inkX, -graph_->inkY);
+    cairo_rectangle(cr, 0, 0, graph_->inkWidth, graph_->inkHeight);
+    cairo_fill(cr);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw FamilyTreeLayoutError("The family tree could not be drawn.");
+    return image;
 }
 
 }  // namespace corvane

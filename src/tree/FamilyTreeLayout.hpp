@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "intestacy/FamilyTree.hpp"
 
@@ -48,6 +50,21 @@ public:
     // origin of the current transformation, as vector graphics where `cr` keeps vectors. Throws
     // FamilyTreeLayoutError.
     void draw(cairo_t* cr, double maxWidth, double maxHeight) const;
+
+    // A picture of the tree in pixels: 32-bit words in native byte order, alpha in the top
+    // byte, colours premultiplied by alpha, `stride` bytes from one row to the next.
+    struct Image {
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    // Draws the tree at `pixelsPerPoint` pixels to its point on a white ground. The largest
+    // picture drawn is maxImageSide pixels a side and maxImagePixels in all: a scale that asks
+    // for more draws at the largest scale that fits. Throws FamilyTreeLayoutError.
+    Image image(double pixelsPerPoint) const;
+    static constexpr int maxImageSide = 16384;
+    static constexpr long maxImagePixels = 48L * 1024 * 1024;
 
 private:
     struct Graph;

@@ -44,6 +44,9 @@ IntestacyViewModel::IntestacyViewModel(IntestacyEngine engine, SurvivorsValidato
     connect(personRegistry_, &PersonRegistry::peopleChanged, this, &IntestacyViewModel::resultViewChanged);
     // So are the names the survivors' own records give (a parent's), edited without a new result.
     connect(this, &IntestacyViewModel::survivorsChanged, this, &IntestacyViewModel::resultViewChanged);
+    // The tree shows what the results show.
+    familyTree_ = new FamilyTreeDrawing(this);
+    connect(this, &IntestacyViewModel::resultViewChanged, this, &IntestacyViewModel::updateFamilyTree);
     // The form is still empty: nothing to compute until the first edit.
     loadDataPack();
     if (options_.refresh) startRefresh();
@@ -393,6 +396,21 @@ std::optional<std::string> IntestacyViewModel::renderPDF() const {
     details.valuationDate = distribution->calculatedAt;
     details.familyTree = buildFamilyTree(survivors_, *distribution, details.names);
     return renderer_.render(*distribution, details);
+}
+
+void IntestacyViewModel::updateFamilyTree() {
+    const Distribution* distribution = nullptr;
+    if (result_) {
+        distribution = result_->computedDistribution();
+        if (const auto* paused = result_->pausedCase(); paused && paused->provisional)
+            distribution = &*paused->provisional;
+    }
+    if (distribution == nullptr) {
+        familyTree_->setTree(std::nullopt);
+        return;
+    }
+    const PersonNames names = PersonNames::of(SurvivorsDocument{survivors_, std::nullopt, personRegistry_->people()});
+    familyTree_->setTree(buildFamilyTree(survivors_, *distribution, names));
 }
 
 }  // namespace corvane::ui

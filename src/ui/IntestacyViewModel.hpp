@@ -27,6 +27,7 @@
 #include "intestacy/ValidationError.hpp"
 #include "pdf/DistributionPDFRenderer.hpp"
 #include "ui/DistributionView.hpp"
+#include "ui/FamilyTreeDrawing.hpp"
 #include "ui/PersonRegistry.hpp"
 
 namespace corvane::ui {
@@ -79,6 +80,9 @@ class IntestacyViewModel : public QObject {
     // The people of the matter by name: rows name the person they stand for here, the results
     // and the report show these names. The view model's own; a new matter empties it.
     Q_PROPERTY(corvane::ui::PersonRegistry* personRegistry READ personRegistry CONSTANT)
+    // The family with what each member takes in the distribution shown (a computed one, or the
+    // provisional calculation of a pause), laid out in the background after every recompute.
+    Q_PROPERTY(corvane::ui::FamilyTreeDrawing* familyTree READ familyTree CONSTANT)
     // Whether renderPDF() has a document to give: the outcome is a computed distribution. Known
     // without drawing anything.
     Q_PROPERTY(bool canExport READ canExport NOTIFY resultChanged)
@@ -162,6 +166,7 @@ public:
     const std::optional<IntestacyDataPack>& dataPack() const { return dataPack_; }
     DistributionResultView resultView() const;
     PersonRegistry* personRegistry() const { return personRegistry_; }
+    FamilyTreeDrawing* familyTree() const { return familyTree_; }
     bool canExport() const { return result_ && result_->computedDistribution(); }
     QByteArray exportPdf() const;
 
@@ -227,6 +232,8 @@ private:
     Survivors emptyForm() const;
 
     void setDeathDayTextError(const QString& error);
+    // Asks for the tree of the outcome shown, named as the results name the takers.
+    void updateFamilyTree();
 
     QSet<QString> refusedAmounts_;
     QString estateText_;
@@ -248,6 +255,7 @@ private:
     Options options_;
     std::optional<IntestacyDataPack> dataPack_;
     PersonRegistry* personRegistry_ = nullptr;
+    FamilyTreeDrawing* familyTree_ = nullptr;
 };
 
 }  // namespace corvane::ui

@@ -161,5 +161,59 @@ TEST(FamilyTreeLayout, LaysOutTheSameTreeOnSeveralThreadsAtOnce) {
     EXPECT_TRUE(contains(svgTexts(reference), "Child & <heir>"));
 }
 
+FamilyTree childrenTree(int children) {
+    FamilyTree tree;
+    tree.nodes.push_back({FamilyTreeNode::Kind::intestate, "intestate", "Intestate", "", {"Died 1 July 2024"}, {}, {}});
+    for (int i = 0; i < children; ++i) {
+        const std::string key = "c" + std::to_string(i);
+        tree.nodes.push_back(
+            {FamilyTreeNode::Kind::person, key, "Child " + key, "Child", {"$1.00 (s 127)"}, Money{}, {}});
+        tree.edges.push_back({0, tree.nodes.size() - 1, FamilyTreeEdge::Kind::descent});
+    }
+    return tree;
+}
+
+// Ink pixels: neither the white ground nor transparent.
+long inkPixels(const FamilyTreeLayout::Image& image) {
+    long ink = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.pixels[static_cast<std::size_t>(y * (image.stride / 4) + x)] != 0xffffffffU) ++ink;
+        }
+    }
+    return ink;
+}
+
+// The picture for the screen: the natural size times the scale, on white, with the ink of the
+// boxes; several threads drawing the same layout at once get the same pixels; a scale that
+// would need a giant picture is drawn at the largest that fits.
+TEST(FamilyTreeLayout, DrawsAPictureAtTheScaleAsked) {
+    const FamilyTreeLayout layout(childrenTree(3));
+    for (const double scale : {0.5, 1.0, 2.5}) {
+        const auto image = layout.image(scale);
+        EXPECT_NEAR(image.width, layout.width() * scale, 1.0) << scale;
+        EXPECT_NEAR(image.height, layout.height() * scale, 1.0) << scale;
+        EXPECT_GE(image.stride, image.width * 4);
+        EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.stride / 4 * image.height));
+        EXPECT_EQ(image.pixels.front(), 0xffffffffU) << "the margin is white";
+        const long ink = inkPixels(image);
+        EXPECT_GT(ink, image.width * image.height / 100) << scale;
+        EXPECT_LT(ink, image.width * image.height / 2) << scale;
+    }
+    EXPECT_THROW((void)layout.image(0), FamilyTreeLayoutError);
+
+    std::vector<FamilyTreeLayout::Image> images(4);
+    std::vector<std::thread> threads;
+    for (auto& image : images) threads.emplace_back([&image, &layout] { image = layout.image(1.5); });
+    for (auto& t : threads) t.join();
+    for (const auto& image : images) EXPECT_EQ(image.pixels, images.front().pixels);
+
+    const FamilyTreeLayout wide(childrenTree(60));
+    const auto capped = wide.image(40);
+    EXPECT_LE(capped.width, FamilyTreeLayout::maxImageSide);
+    EXPECT_LE(static_cast<long>(capped.width) * capped.height, FamilyTreeLayout::maxImagePixels);
+    EXPECT_NEAR(static_cast<double>(capped.height) / capped.width, wide.height() / wide.width(), 0.01);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -4,9 +4,14 @@ import QtQuick.Layouts
 import CorvaneUI
 
 // The intestacy tool: header, the survivors form, the outcome of the last calculation (or a hint
-// while there is none), the export controls and the disclaimer. The view model is the window's,
-// which keeps the form while other tabs are shown.
-Flickable {
+// while there is none) with the family tree, the export controls and the disclaimer. The view
+// model is the window's, which keeps the form while other tabs are shown.
+//
+// A window wide enough shows the outcome in a column of its own beside the form, each scrolling
+// by itself, so that the effect of an edit is in view as it is made. A narrower one shows the
+// outcome under the form, and keeps a strip at the foot with who takes what, which scrolls to
+// the full results when clicked.
+Item {
     id: screen
     objectName: "intestacyScreen"
 
@@ -22,52 +27,127 @@ Flickable {
                                                              || viewModel.estateError !== ""
                                                              || viewModel.deathDayTextError !== "")
 
-    contentWidth: width
-    contentHeight: page.implicitHeight + 16 + 20
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {
-        Accessible.name: qsTr("Scroll")
-    }
+    // The narrowest window with room for the form and the results side by side.
+    readonly property int twoColumnWidth: Math.round(1100 * Theme.unit)
+    readonly property bool twoColumns: width >= twoColumnWidth
+    // The form's column: the whole width, or a little more than half of it beside the results.
+    readonly property int formColumnWidth: twoColumns ? Math.round(width * 0.54) : width
 
-    FocusFollower {
-        flickable: screen
-    }
+    // The page that holds the form (and, in one column, the outcome), and the results' own page.
+    readonly property alias page: formPage
+    readonly property alias resultsPage: resultsPage
+    readonly property alias summaryStrip: strip
+    readonly property alias contentItem: formPage.contentItem
+    property alias contentY: formPage.contentY
+    readonly property alias contentHeight: formPage.contentHeight
 
+    Flickable {
+        id: formPage
+        objectName: "formPage"
+        width: screen.formColumnWidth
+        height: screen.height - (strip.visible ? strip.height : 0)
+        contentWidth: width
+        contentHeight: page.implicitHeight + 16 + 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll")
+        }
 
-    ColumnLayout {
-        id: page
-        x: Theme.pageMargin
-        y: 16
-        width: screen.width - 2 * Theme.pageMargin
-        spacing: Theme.blockSpacing
+        FocusFollower {
+            flickable: formPage
+        }
 
         ColumnLayout {
-            spacing: 2
-            Label {
-                text: IntestacyTexts.title
-                font.pixelSize: Theme.largeTitle
-                font.weight: Font.DemiBold
-                color: Theme.primary
+            id: page
+            x: Theme.pageMargin
+            y: 16
+            width: formPage.width - Theme.pageMargin - (screen.twoColumns ? Theme.blockSpacing : Theme.pageMargin)
+            spacing: Theme.blockSpacing
+
+            ColumnLayout {
+                spacing: Theme.spacingHairline
+                Label {
+                    text: IntestacyTexts.title
+                    font.pixelSize: Theme.largeTitle
+                    font.weight: Font.DemiBold
+                    color: Theme.primary
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: IntestacyTexts.subtitle
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.callout
+                    color: Theme.secondary
+                }
             }
-            Label {
+
+            SurvivorsForm {
+                id: form
                 Layout.fillWidth: true
-                text: IntestacyTexts.subtitle
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.callout
-                color: Theme.secondary
+                viewModel: screen.viewModel
+                registry: screen.registry
+            }
+
+            // Where the outcome stands in one column.
+            Item {
+                id: narrowSlot
+                objectName: "outcomeUnderForm"
+                Layout.fillWidth: true
+                visible: !screen.twoColumns
+                implicitHeight: screen.twoColumns ? 0 : outcomeColumn.implicitHeight
             }
         }
+    }
 
-        SurvivorsForm {
-            id: form
-            Layout.fillWidth: true
-            viewModel: screen.viewModel
-            registry: screen.registry
+    Rectangle {
+        visible: screen.twoColumns
+        x: formPage.width
+        width: 1
+        height: screen.height
+        color: Theme.hairline
+    }
+
+    Flickable {
+        id: resultsPage
+        objectName: "resultsPage"
+        visible: screen.twoColumns
+        x: formPage.width + 1
+        width: screen.width - x
+        height: screen.height
+        contentWidth: width
+        contentHeight: resultsSlot.implicitHeight + 16 + 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll the results")
         }
 
+        FocusFollower {
+            flickable: resultsPage
+        }
+
+        // Where the outcome stands beside the form.
+        Item {
+            id: resultsSlot
+            x: Theme.blockSpacing
+            y: 16
+            width: resultsPage.width - Theme.blockSpacing - Theme.pageMargin
+            implicitHeight: screen.twoColumns ? outcomeColumn.implicitHeight : 0
+        }
+    }
+
+    ColumnLayout {
+        id: outcomeColumn
+        objectName: "outcome"
+        parent: screen.twoColumns ? resultsSlot : narrowSlot
+        width: parent ? parent.width : 0
+        spacing: Theme.blockSpacing
+
+        // Under the form, a line between it and the outcome.
         Rectangle {
             Layout.fillWidth: true
+            visible: !screen.twoColumns
             implicitHeight: 1
             color: Theme.hairline
         }
@@ -125,7 +205,7 @@ Flickable {
                 ColumnLayout {
                     id: hintContent
                     Layout.alignment: Qt.AlignCenter
-                    spacing: 10
+                    spacing: Theme.spacingRegular
                     Image {
                         Layout.alignment: Qt.AlignHCenter
                         source: "icons/scroll.svg"
@@ -141,6 +221,13 @@ Flickable {
                     }
                 }
             }
+        }
+
+        // The family with what each member takes, under the figures.
+        FamilyTreePanel {
+            Layout.fillWidth: true
+            drawing: screen.viewModel ? screen.viewModel.familyTree : null
+            maxViewportHeight: Math.max(Math.round(240 * Theme.unit), screen.height * 0.7)
         }
 
         RowLayout {
@@ -164,6 +251,26 @@ Flickable {
             font.pixelSize: Theme.caption2
             color: Theme.tertiary
         }
+    }
+
+    SummaryStrip {
+        id: strip
+        objectName: "summaryStrip"
+        visible: !screen.twoColumns && screen.hasResult
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        view: screen.viewModel ? screen.viewModel.resultView : ({})
+        onActivated: screen.showResults()
+    }
+
+    // Scrolls the form's page to the full results (in one column; beside the form they are in
+    // view already).
+    function showResults() {
+        if (screen.twoColumns)
+            return
+        const top = narrowSlot.mapToItem(formPage.contentItem, 0, 0).y - Theme.spacingWide
+        formPage.contentY = Math.max(0, Math.min(top, formPage.contentHeight - formPage.height))
     }
 
     function takeFocus() {

@@ -139,8 +139,18 @@ TestCase {
         const named = chain.slice(0, data.names.length).map(item => data.names.includes(item.objectName)
                                                              ? item.objectName : nameOf(item))
         compare(named, data.names)
+        // The summary strip kept at the window's foot, below the page, comes after it.
+        const inStrip = item => {
+            for (let node = item; node; node = node.parent) {
+                if (node.objectName === "summaryStrip")
+                    return true
+            }
+            return false
+        }
+        const footer = chain.filter(inStrip)
+        compare(chain.slice(chain.length - footer.length), footer, "the strip ends the chain")
         // Below the tool switch every step goes down the page or along the same row.
-        const page = chain.slice(3)
+        const page = chain.slice(3, chain.length - footer.length)
         for (let i = 1; i < page.length; ++i) {
             const before = pagePosition(page[i - 1])
             const after = pagePosition(page[i])
