@@ -70,6 +70,14 @@ constexpr const char* fadedInk = "#8c8c8c";
 
 }  // namespace
 
+namespace {
+
+// Graphviz's renderers read the attributes of a graph through globals that its last layout set:
+// the graph laid out last, which alone may be drawn (under the lock) without laying it out again.
+const void* lastLaidOut = nullptr;
+
+}  // namespace
+
 struct FamilyTreeLayout::Graph {
     Agraph_t* g = nullptr;
     double width = 0;
@@ -82,11 +90,23 @@ struct FamilyTreeLayout::Graph {
     double inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
 
     ~Graph() {
+        const std::lock_guard lock(graphvizLock());
+        if (lastLaidOut == this) lastLaidOut = nullptr;
         if (recording != nullptr) cairo_surface_destroy(recording);
         if (g == nullptr) return;
-        const std::lock_guard lock(graphvizLock());
         gvFreeLayout(graphvizContext(), g);
         agclose(g);
+    }
+
+    // Lays the graph out again when another has been laid out since, so that Graphviz's globals
+    // describe it before it is drawn; the caller holds the lock. Layouts are deterministic: the
+    // size stays as it was.
+    void makeCurrent() {
+        if (lastLaidOut == this) return;
+        gvFreeLayout(graphvizContext(), g);
+        if (gvLayout(graphvizContext(), g, "dot") != 0)
+            throw FamilyTreeLayoutError("The family tree could not be drawn.");
+        lastLaidOut = this;
     }
 };
 
@@ -200,6 +220,7 @@ FamilyTreeLayout::FamilyTreeLayout(const FamilyTree& tree) : graph_(std::make_un
         graph_->g = nullptr;
         throw FamilyTreeLayoutError("The family tree could not be laid out.");
     }
+    lastLaidOut = graph_.get();
     // The bounding box of the layout, to which the renderers add the pad on every side.
     const boxf box = GD_bb(graph_->g);
     constexpr double pad = 0.1 * 72;
@@ -218,6 +239,7 @@ double FamilyTreeLayout::height() const {
 
 std::string FamilyTreeLayout::svg() const {
     const std::lock_guard lock(graphvizLock());
+    graph_->makeCurrent();
     char* data = nullptr;
     unsigned int length = 0;
     if (gvRenderData(graphvizContext(), graph_->g, "svg", &data, &length) != 0 || data == nullptr) {
@@ -242,7 +264,12 @@ void FamilyTreeLayout::record() const {
     int rc = 0;
     {
         const std::lock_guard lock(graphvizLock());
-        rc = gvRenderContext(graphvizContext(), graph_->g, "pdf:cairo", context);
+        try {
+            graph_->makeCurrent();
+            rc = gvRenderContext(graphvizContext(), graph_->g, "pdf:cairo", context);
+        } catch (const FamilyTreeLayoutError&) {
+            rc = -1;
+        }
     }
     const cairo_status_t status = cairo_status(context);
     cairo_destroy(context);

@@ -10,9 +10,20 @@
 
 namespace corvane::ui {
 
+QThreadPool* familyTreeThread() {
+    // Never released: its thread waits for work until the program ends.
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(1);
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return pool;
+}
+
 std::shared_ptr<const FamilyTreeLayout> sharedLayout(std::unique_ptr<FamilyTreeLayout> layout) {
     return std::shared_ptr<const FamilyTreeLayout>(layout.release(), [](const FamilyTreeLayout* released) {
-        QThreadPool::globalInstance()->start([released] { delete released; });
+        familyTreeThread()->start([released] { delete released; });
     });
 }
 
@@ -47,7 +58,7 @@ void FamilyTreeDrawing::setTree(std::optional<FamilyTree> tree) {
 void FamilyTreeDrawing::start() {
     running_ = generation_;
     auto tree = std::make_shared<const FamilyTree>(*wanted_);
-    watcher_->setFuture(QtConcurrent::run([tree]() -> std::shared_ptr<const FamilyTreeLayout> {
+    watcher_->setFuture(QtConcurrent::run(familyTreeThread(), [tree]() -> std::shared_ptr<const FamilyTreeLayout> {
         try {
             return sharedLayout(std::make_unique<FamilyTreeLayout>(*tree));
         } catch (const FamilyTreeLayoutError&) {

@@ -11,6 +11,7 @@
 
 template <typename T>
 class QFutureWatcher;
+class QThreadPool;
 
 namespace corvane {
 class FamilyTreeLayout;
@@ -69,8 +70,12 @@ private:
     QFutureWatcher<std::shared_ptr<const FamilyTreeLayout>>* watcher_ = nullptr;
 };
 
-// A layout owned by a shared pointer whose last holder hands it to a worker thread to release:
-// releasing takes Graphviz's process-wide lock, which a layout being made elsewhere may hold.
+// The one thread on which the screens lay out, draw and release family trees, one after another
+// in the order asked: Graphviz serialises them anyway.
+QThreadPool* familyTreeThread();
+
+// A layout owned by a shared pointer whose last holder hands it to familyTreeThread() to release:
+// releasing takes Graphviz's process-wide lock, which a layout being made there may hold.
 std::shared_ptr<const FamilyTreeLayout> sharedLayout(std::unique_ptr<FamilyTreeLayout> layout);
 
 }  // namespace corvane::ui

@@ -82,7 +82,7 @@ void FamilyTreeView::refresh() {
 
 void FamilyTreeView::start(Request request) {
     running_ = request;
-    watcher_->setFuture(QtConcurrent::run([request = std::move(request)]() -> Picture {
+    watcher_->setFuture(QtConcurrent::run(familyTreeThread(), [request = std::move(request)]() -> Picture {
         try {
             const auto drawn = request.layout->image(request.scale);
             QImage image(reinterpret_cast<const uchar*>(drawn.pixels.data()), drawn.width, drawn.height, drawn.stride,

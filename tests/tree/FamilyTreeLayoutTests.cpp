@@ -185,8 +185,7 @@ long inkPixels(const FamilyTreeLayout::Image& image) {
 }
 
 // The picture for the screen: the natural size times the scale, on white, with the ink of the
-// boxes; several threads drawing the same layout at once get the same pixels; a scale that
-// would need a giant picture is drawn at the largest that fits.
+// boxes; a scale that would need a giant picture is drawn at the largest that fits.
 TEST(FamilyTreeLayout, DrawsAPictureAtTheScaleAsked) {
     const FamilyTreeLayout layout(childrenTree(3));
     for (const double scale : {0.5, 1.0, 2.5}) {
@@ -202,17 +201,41 @@ TEST(FamilyTreeLayout, DrawsAPictureAtTheScaleAsked) {
     }
     EXPECT_THROW((void)layout.image(0), FamilyTreeLayoutError);
 
-    std::vector<FamilyTreeLayout::Image> images(4);
-    std::vector<std::thread> threads;
-    for (auto& image : images) threads.emplace_back([&image, &layout] { image = layout.image(1.5); });
-    for (auto& t : threads) t.join();
-    for (const auto& image : images) EXPECT_EQ(image.pixels, images.front().pixels);
-
     const FamilyTreeLayout wide(childrenTree(60));
     const auto capped = wide.image(40);
     EXPECT_LE(capped.width, FamilyTreeLayout::maxImageSide);
     EXPECT_LE(static_cast<long>(capped.width) * capped.height, FamilyTreeLayout::maxImagePixels);
     EXPECT_NEAR(static_cast<double>(capped.height) / capped.width, wide.height() / wide.width(), 0.01);
+}
+
+// Graphviz draws a graph through globals its last layout set: a layout drawn after others were
+// made (the screen keeps the last while the next is laid out) is drawn as itself, here on
+// several threads at once with families of different sizes.
+TEST(FamilyTreeLayout, DrawsEachLayoutAsItselfAfterOthersWereMade) {
+    const FamilyTreeLayout first(childrenTree(1));
+    const std::string firstSvg = first.svg();
+    const FamilyTreeLayout second(childrenTree(5));
+    EXPECT_EQ(first.svg(), firstSvg);
+    EXPECT_EQ(inkPixels(first.image(1.0)), inkPixels(FamilyTreeLayout(childrenTree(1)).image(1.0)));
+
+    std::vector<int> whole(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < whole.size(); ++t) {
+        threads.emplace_back([t, &whole] {
+            for (int round = 0; round < 8; ++round) {
+                const int children = 1 + (round + static_cast<int>(t)) % 4;
+                const FamilyTreeLayout layout(childrenTree(children));
+                const FamilyTreeLayout other(childrenTree(children + 3));
+                const auto svg = layout.svg();
+                whole[t] += inkPixels(layout.image(1.0)) > 0 && contains(svgTexts(svg), "Child c0") &&
+                                    !contains(svgTexts(svg), "Child c" + std::to_string(children))
+                                ? 1
+                                : 0;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (const int drawn : whole) EXPECT_EQ(drawn, 8);
 }
 
 }  // namespace
