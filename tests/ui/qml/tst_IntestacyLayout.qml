@@ -61,7 +61,7 @@ TestCase {
         const root = createTemporaryObject(rootComponent, testCase, {
                                                "width": width
                                            })
-        root.selectedTool = "intestacy"
+        root.selectedTool = AppTool.Intestacy
         tryVerify(() => testCase.Window.window.activeFocusItem instanceof TextField, 3000, "a field takes the focus")
         typeText("250000")
         const screen = findChild(root, "intestacyScreen")
