@@ -260,7 +260,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        view: screen.viewModel ? screen.viewModel.resultView : ({})
+        view: screen.viewModel.resultView
         onActivated: screen.showResults()
     }
 

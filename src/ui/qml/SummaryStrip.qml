@@ -11,8 +11,8 @@ Rectangle {
     objectName: "summaryStrip"
 
     // The outcome as the intestacy view model presents it (resultView).
-    required property var view
-    readonly property string kind: view && view.kind ? view.kind : ""
+    property distributionResultView view
+    readonly property string kind: view.kind
     readonly property var takers: kind === "computed" ? view.distribution.entitlements : []
     signal activated
 
@@ -51,7 +51,7 @@ Rectangle {
             color: strip.kind === "refused" ? Theme.error : strip.kind === "paused" ? Theme.caution : Theme.primary
             text: strip.kind === "computed"
                   ? strip.takers.map(taker => (taker.name.length > 0 ? taker.name : taker.label) + " " + taker.amount).join("   \u00b7   ")
-                  : strip.view && strip.view.headline ? strip.view.headline : ""
+                  : strip.view.headline
         }
         Button {
             objectName: "showResultsButton"
