@@ -98,7 +98,7 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: Math.max(Math.min(tree.height, panel.maxViewportHeight), Math.round(60 * Theme.unit)) + 2
-        color: "white"
+        color: Theme.paper
         border.color: Theme.hairline
         border.width: 1
 

@@ -47,7 +47,7 @@ Item {
         width: screen.formColumnWidth
         height: screen.height - (strip.visible ? strip.height : 0)
         contentWidth: width
-        contentHeight: page.implicitHeight + 16 + 20
+        contentHeight: page.implicitHeight + Theme.pageTop + Theme.pageBottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
@@ -61,7 +61,7 @@ Item {
         ColumnLayout {
             id: page
             x: Theme.pageMargin
-            y: 16
+            y: Theme.pageTop
             width: formPage.width - Theme.pageMargin - (screen.twoColumns ? Theme.blockSpacing : Theme.pageMargin)
             spacing: Theme.blockSpacing
 
@@ -116,7 +116,7 @@ Item {
         width: screen.width - x
         height: screen.height
         contentWidth: width
-        contentHeight: resultsSlot.implicitHeight + 16 + 20
+        contentHeight: resultsSlot.implicitHeight + Theme.pageTop + Theme.pageBottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
@@ -131,7 +131,7 @@ Item {
         Item {
             id: resultsSlot
             x: Theme.blockSpacing
-            y: 16
+            y: Theme.pageTop
             width: resultsPage.width - Theme.blockSpacing - Theme.pageMargin
             implicitHeight: screen.twoColumns ? outcomeColumn.implicitHeight : 0
         }
@@ -159,10 +159,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: screen.hasResult ? results.implicitHeight : screen.hasErrors ? 0 : hint.implicitHeight
             Behavior on implicitHeight {
-                NumberAnimation {
-                    duration: Theme.fadeDuration
-                    easing.type: Easing.InOutQuad
-                }
+                Fade {}
             }
 
             DistributionResultsView {
@@ -173,19 +170,13 @@ Item {
                 opacity: screen.hasResult ? 1 : 0
                 visible: opacity > 0
                 transform: Translate {
-                    y: screen.hasResult ? 0 : -16
+                    y: screen.hasResult ? 0 : -Theme.slideDistance
                     Behavior on y {
-                        NumberAnimation {
-                            duration: Theme.fadeDuration
-                            easing.type: Easing.InOutQuad
-                        }
+                        Fade {}
                     }
                 }
                 Behavior on opacity {
-                    NumberAnimation {
-                        duration: Theme.fadeDuration
-                        easing.type: Easing.InOutQuad
-                    }
+                    Fade {}
                 }
             }
 
@@ -197,10 +188,7 @@ Item {
                 opacity: screen.hasResult || screen.hasErrors ? 0 : 1
                 visible: opacity > 0
                 Behavior on opacity {
-                    NumberAnimation {
-                        duration: Theme.fadeDuration
-                        easing.type: Easing.InOutQuad
-                    }
+                    Fade {}
                 }
                 ColumnLayout {
                     id: hintContent

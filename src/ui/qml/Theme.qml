@@ -44,6 +44,8 @@ QtObject {
     readonly property color caution: dark ? "#ff9f0a" : "#e07b00"
     readonly property color neutral: "#8a8a8e"
     readonly property color estate: dark ? "#409cff" : "#1f6fd1"
+    // The family tree is drawn in dark lines on white, whatever the desktop's palette.
+    readonly property color paper: "white"
     // Text in the caution tint, dark enough to read on the window.
     readonly property color cautionText: dark ? "#ff9f0a" : "#c05f00"
     // A warning panel's background and edge.
