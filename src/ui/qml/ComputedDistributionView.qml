@@ -82,10 +82,12 @@ ColumnLayout {
                     font.pixelSize: Theme.body
                     color: Theme.secondary
                     elide: Text.ElideRight
+                    // Takes the room up to the amount (shortened only when the name needs more);
+                    // without a name, the spacer below takes it.
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
                 }
                 Item {
+                    visible: block.modelData.name.length === 0
                     Layout.fillWidth: true
                 }
                 AmountText {
