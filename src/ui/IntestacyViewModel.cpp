@@ -322,6 +322,20 @@ void IntestacyViewModel::recompute() {
     finish(std::move(outcome));
 }
 
+QStringList IntestacyViewModel::indigenousDistributionChoices() {
+    QStringList choices;
+    for (const auto status : allIndigenousDistributionStatuses) {
+        switch (status) {
+            case IndigenousDistributionStatus::none: choices << QStringLiteral("None"); break;
+            case IndigenousDistributionStatus::applicationOrNoticePending:
+                choices << QStringLiteral("Application pending (s 133(4))");
+                break;
+            case IndigenousDistributionStatus::orderInForce: choices << QStringLiteral("Order in force (s 135)"); break;
+        }
+    }
+    return choices;
+}
+
 void IntestacyViewModel::setAmountRefused(const QString& field, bool refused) {
     if (refused) {
         refusedAmounts_.insert(field);

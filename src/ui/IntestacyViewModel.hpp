@@ -62,6 +62,8 @@ class IntestacyViewModel : public QObject {
     // as in the list.
     Q_PROPERTY(QString deathDateMessage READ deathDateMessage NOTIFY validationErrorsChanged)
     // The position of the status in none, application pending, order in force.
+    // The statuses as the picker offers them, in the order of the index above.
+    Q_PROPERTY(QStringList indigenousDistributionChoices READ indigenousDistributionChoices CONSTANT)
     Q_PROPERTY(int indigenousDistribution READ indigenousDistributionIndex WRITE setIndigenousDistributionIndex NOTIFY
                    indigenousDistributionChanged)
     Q_PROPERTY(bool multipleSpousePreconditionsMet READ multipleSpousePreconditionsMet WRITE
@@ -126,6 +128,7 @@ public:
     QString deathDateMessage() const;
     IndigenousDistributionStatus indigenousDistribution() const { return survivors_.indigenousDistribution; }
     void setIndigenousDistribution(IndigenousDistributionStatus status);
+    static QStringList indigenousDistributionChoices();
     int indigenousDistributionIndex() const { return static_cast<int>(survivors_.indigenousDistribution); }
     void setIndigenousDistributionIndex(int index);
     bool multipleSpousePreconditionsMet() const { return survivors_.multipleSpousePreconditionsMet; }

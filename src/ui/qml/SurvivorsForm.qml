@@ -144,7 +144,7 @@ ColumnLayout {
         }
         ComboBox {
             objectName: "indigenousPicker"
-            model: [qsTr("None"), qsTr("Application pending (s 133(4))"), qsTr("Order in force (s 135)")]
+            model: form.viewModel.indigenousDistributionChoices
             currentIndex: form.viewModel.indigenousDistribution
             implicitContentWidthPolicy: ComboBox.WidestText
             Accessible.name: qsTr("Indigenous distribution")

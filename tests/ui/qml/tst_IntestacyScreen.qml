@@ -123,6 +123,22 @@ TestCase {
         verify(findChild(screen, "motherBox").checked)
     }
 
+    // The status picker offers the statuses the view model lists; an order in force, picked in
+    // the list, refuses the distribution.
+    function test_theIndigenousStatusPicker() {
+        const screen = showIntestacy()
+        const vm = screen.viewModel
+        vm.estateText = "250000"
+        const picker = findChild(screen, "indigenousPicker")
+        compare(picker.model, ["None", "Application pending (s 133(4))", "Order in force (s 135)"])
+        clickOn(screen, picker, "indigenous picker")
+        tryCompare(picker.popup, "opened", true)
+        mouseClick(picker.popup.contentItem.itemAtIndex(2))
+        tryCompare(picker.popup, "opened", false)
+        compare(vm.indigenousDistribution, 2)
+        compare(vm.resultKind, "refused")
+    }
+
     function test_theRegistryCountAndItsList() {
         const screen = showIntestacy()
         compare(findChild(screen, "registryCount").text, "0 registered people")
