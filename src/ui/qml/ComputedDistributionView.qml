@@ -30,7 +30,7 @@ ColumnLayout {
             Accessible.ignored: true
             Layout.alignment: Qt.AlignBaseline
             text: view.distribution.netEstate
-            font.pixelSize: Math.round(22 * Theme.unit)
+            font.pixelSize: Theme.distributionTotal
             font.weight: Font.DemiBold
             font.family: Theme.monospaceDigitsFamily
         }
@@ -95,7 +95,7 @@ ColumnLayout {
                     Accessible.ignored: true
                     Layout.alignment: Qt.AlignBaseline
                     text: block.modelData.amount
-                    font.pixelSize: Math.round(18 * Theme.unit)
+                    font.pixelSize: Theme.entitlementAmount
                     font.weight: Font.DemiBold
                     font.family: Theme.monospaceDigitsFamily
                 }

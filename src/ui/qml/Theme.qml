@@ -27,6 +27,9 @@ QtObject {
     readonly property int estateField: Math.round(48 * unit)
     readonly property int total: Math.round(32 * unit)
     readonly property int componentField: Math.round(22 * unit)
+    // The intestacy results: the net estate's figure and each taker's amount.
+    readonly property int distributionTotal: Math.round(22 * unit)
+    readonly property int entitlementAmount: Math.round(18 * unit)
 
     readonly property string family: Application.font.family
     readonly property string monospaceDigitsFamily: Application.font.family
