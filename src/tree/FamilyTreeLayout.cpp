@@ -307,6 +307,8 @@ FamilyTreeLayout::Size FamilyTreeLayout::fittedSize(double maxWidth, double maxH
 void FamilyTreeLayout::draw(cairo_t* cr, double maxWidth, double maxHeight) const {
     const std::lock_guard lock(graph_->drawing);
     const double scale = fitScale(maxWidth, maxHeight);
+    // One picture painted at a time, as in image().
+    const std::lock_guard painting(graphvizLock());
     cairo_save(cr);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, graph_->recording, -graph_->inkX, -graph_->inkY);
@@ -335,6 +337,10 @@ FamilyTreeLayout::Image FamilyTreeLayout::image(double pixelsPerPoint) const {
     if (image.stride <= 0) throw FamilyTreeLayoutError("The family tree could not be drawn.");
     image.pixels.assign(static_cast<std::size_t>(image.stride / 4) * static_cast<std::size_t>(image.height),
                         0xffffffffU);
+    // Replaying the recording reaches cairo's shared caches and pools, and the sanitizer cannot see
+    // how cairo orders them between threads: one picture is painted at a time, under the lock
+    // that already orders every Graphviz call.
+    const std::lock_guard painting(graphvizLock());
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
                                             image.width, image.height, image.stride);
