@@ -254,6 +254,9 @@ std::string FamilyTreeLayout::svg() const {
 void FamilyTreeLayout::record() const {
     // The caller holds graph_->drawing.
     if (graph_->recording != nullptr) return;
+    // Every cairo call under the lock too: cairo shares caches and pools between threads in ways
+    // the sanitizer cannot see.
+    const std::lock_guard lock(graphvizLock());
     // Graphviz's cairo renderer ends its page by finishing the surface it drew on, and sets its
     // own scale for the device. It draws on a window of its own onto an unbounded recording, which
     // is then set on the caller's surface at the size wanted, measured by the ink it left.
@@ -262,14 +265,11 @@ void FamilyTreeLayout::record() const {
         cairo_surface_create_for_rectangle(recording, 0, 0, 4 * graph_->width + 72, 4 * graph_->height + 72);
     cairo_t* context = cairo_create(window);
     int rc = 0;
-    {
-        const std::lock_guard lock(graphvizLock());
-        try {
-            graph_->makeCurrent();
-            rc = gvRenderContext(graphvizContext(), graph_->g, "pdf:cairo", context);
-        } catch (const FamilyTreeLayoutError&) {
-            rc = -1;
-        }
+    try {
+        graph_->makeCurrent();
+        rc = gvRenderContext(graphvizContext(), graph_->g, "pdf:cairo", context);
+    } catch (const FamilyTreeLayoutError&) {
+        rc = -1;
     }
     const cairo_status_t status = cairo_status(context);
     cairo_destroy(context);
